@@ -1,1 +1,30 @@
-int main() { return 0; }
+// nuklets: the game's executable. Parses the command line, starts the engine runtime with the
+// game's start scene and runs the main loop until the player quits or a frame limit is reached.
+#include <cstdio>
+#include <string>
+
+#include "app/game_entry.h"
+#include "engine/core/log.h"
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/runtime.h"
+
+int main(int argc, char** argv) {
+    engine::RuntimeOptions options;
+    bool showHelp = false;
+    engine::CommandLine commandLine;
+    engine::AddRuntimeFlags(commandLine, options, showHelp);
+
+    if (engine::Status parsed = commandLine.Parse(argc, argv); !parsed) {
+        std::fprintf(stderr, "nuklets: %s\n\n%s", parsed.GetError().Describe().c_str(),
+                     commandLine.Usage("nuklets").c_str());
+        return 2;
+    }
+    if (showHelp) {
+        std::fputs(commandLine.Usage("nuklets").c_str(), stdout);
+        return 0;
+    }
+
+    engine::Runtime runtime(options);
+    Framework::RegisterGame(runtime);
+    return runtime.Run();
+}

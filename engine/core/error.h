@@ -9,6 +9,9 @@
 namespace engine {
 
 struct Error {
+    Error(std::string message_, std::string file_ = {}, int line_ = 0)
+        : message(std::move(message_)), file(std::move(file_)), line(line_) {}
+
     std::string message;
     std::string file;  // resource or file path; empty when no file is involved
     int line = 0;      // 1-based; 0 when unknown

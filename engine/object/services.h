@@ -1,0 +1,19 @@
+// The engine services a world's components can reach (through Component::GetWorld()).
+// The runtime fills them in; a test may fill in only what it needs. Non-owning.
+#pragma once
+
+namespace engine {
+
+class ResourceLoader;
+class PreferenceStore;
+class TypeRegistry;
+class Runtime;
+
+struct Services {
+    Runtime* runtime = nullptr;
+    ResourceLoader* resources = nullptr;
+    PreferenceStore* preferences = nullptr;
+    const TypeRegistry* types = nullptr;
+};
+
+}  // namespace engine

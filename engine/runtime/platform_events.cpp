@@ -1,0 +1,41 @@
+#include "engine/runtime/platform_events.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+PlatformEvents::PlatformEvents(Runtime& runtime) : _runtime(runtime) {
+    _initialized = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (!_initialized) LogWarning(std::string("PlatformEvents - no event queue: ") + SDL_GetError());
+}
+
+PlatformEvents::~PlatformEvents() {
+    if (_initialized) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void PlatformEvents::PollEvents() {
+    if (!_initialized) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: _runtime.RequestQuit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: _runtime.NotifyApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: _runtime.NotifyApplicationPause(false); break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: _runtime.NotifyApplicationPause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: _runtime.NotifyApplicationPause(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime.NotifyApplicationFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.NotifyApplicationFocus(false); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/runtime/runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/prefs/data_folder.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/runtime/platform_events.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+std::unique_ptr<Clock> ClockFor(const RuntimeOptions& options) {
+    if (options.fixedDeltaSeconds) return std::make_unique<FixedStepClock>(*options.fixedDeltaSeconds, options.deltaJitter);
+    return std::make_unique<RealClock>(kTargetFrameSeconds);
+}
+
+// Headless runs must not need a display or a sound card: SDL's dummy drivers stand in.
+RuntimeOptions PrepareHost(RuntimeOptions options) {
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    return options;
+}
+
+std::unique_ptr<PreferenceStore> OpenPreferences(const RuntimeOptions& options) {
+    Result<std::filesystem::path> folder =
+        options.dataFolder ? Result<std::filesystem::path>(*options.dataFolder) : DefaultDataFolder();
+    if (!folder) {
+        LogError("Runtime - no data folder for the preference store: " + folder.GetError().Describe());
+        return nullptr;
+    }
+    auto store = PreferenceStore::Open(folder.Value());
+    if (!store) {
+        LogError("Runtime - the preference store could not be opened: " + store.GetError().Describe());
+        return nullptr;
+    }
+    return std::move(store).Value();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : _options(PrepareHost(std::move(options))),
+      _resources(_options.assetsRoot),
+      _preferences(OpenPreferences(_options)),
+      _clock(ClockFor(_options)),
+      _world(std::make_unique<World>()) {
+    _systems.push_back(std::make_unique<PlatformEvents>(*this));
+    Services& services = _world->GetServices();
+    services.runtime = this;
+    services.resources = &_resources;
+    services.preferences = _preferences.get();
+    services.types = &_types;
+    _world->MakeActive();
+}
+
+Runtime::~Runtime() {
+    // The world goes first: its components' OnDestroy may still use every service.
+    _world.reset();
+    _systems.clear();
+    SDL_Quit();
+}
+
+void Runtime::AddSystem(std::unique_ptr<FrameSystem> system) { _systems.push_back(std::move(system)); }
+
+void Runtime::Start() {
+    if (_started) return;
+    _started = true;
+    _world->MakeActive();
+    _world->LoadStartScene();
+}
+
+int Runtime::Run() {
+    Start();
+    while (!_quitRequested && !LimitReached()) RunFrame();
+    return 0;
+}
+
+void Runtime::RunFrame() {
+    if (const double wait = _clock->TimeUntilNextFrame(); wait > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    World& world = *_world;
+    world.Time().Advance(_clock->NextFrameDelta());
+
+    for (auto& system : _systems) system->PollEvents();
+    for (auto& system : _systems) system->StepSimulation(world.Time().DeltaTime());
+    world.StartPendingComponents();
+    world.TickComponents();
+    world.ResumeFrameRoutines();
+    for (auto& system : _systems) system->Draw();
+    world.ResumeEndOfFrameRoutines();
+    world.FlushDestroyed();
+}
+
+bool Runtime::LimitReached() const {
+    const FrameTime& time = _world->Time();
+    if (_options.quitAfterFrames && time.FrameCount() >= *_options.quitAfterFrames) return true;
+    // Half a frame of slack, so "--seconds 2" at a fixed step of 1/60 runs 120 frames, not 121.
+    if (_options.quitAfterSeconds && time.RealTime() + time.UnscaledDeltaTime() * 0.5 >= *_options.quitAfterSeconds) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The running application: the world, the engine services, the frame systems, and the main loop.
+//
+// One frame, in order:
+//   1. events (input, quit, pause and focus)          FrameSystem::PollEvents
+//   2. simulation steps due (trigger contacts)        FrameSystem::StepSimulation
+//   3. component start-up, then the frame tick         World::StartPendingComponents, TickComponents
+//   4. routines waiting for a frame, seconds or a condition
+//   5. drawing                                        FrameSystem::Draw
+//   6. end-of-frame routines, then deferred destruction and a requested start-scene reload
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/object/type_registry.h"
+#include "engine/object/world.h"
+#include "engine/resources/resource_loader.h"
+#include "engine/runtime/frame_system.h"
+#include "engine/runtime/runtime_options.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    // Destroys the world (every OnDestroy runs) before the services it uses.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    const RuntimeOptions& Options() const { return _options; }
+    World& GetWorld() { return *_world; }
+    TypeRegistry& Types() { return _types; }
+    ResourceLoader& Resources() { return _resources; }
+    // The preference store; null if it could not be opened (the reason was logged).
+    PreferenceStore* Preferences() { return _preferences.get(); }
+
+    void AddSystem(std::unique_ptr<FrameSystem> system);
+    // Replaces the clock the options chose (tests drive frames with their own).
+    void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
+
+    // Builds the start scene and runs frames until a quit or a frame/seconds limit. Returns the exit code.
+    int Run();
+    // Builds the start scene without running a frame (the headless driver's first step).
+    void Start();
+    void RunFrame();
+
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    // Operating-system notifications: every component hears them.
+    void NotifyApplicationPause(bool paused) { _world->BroadcastApplicationPause(paused); }
+    void NotifyApplicationFocus(bool focused) { _world->BroadcastApplicationFocus(focused); }
+
+private:
+    bool LimitReached() const;
+
+    RuntimeOptions _options;
+    TypeRegistry _types;
+    ResourceLoader _resources;
+    std::unique_ptr<PreferenceStore> _preferences;
+    std::unique_ptr<Clock> _clock;
+    std::vector<std::unique_ptr<FrameSystem>> _systems;
+    std::unique_ptr<World> _world;
+    bool _started = false;
+    bool _quitRequested = false;
+};
+
+}  // namespace engine
