@@ -8,12 +8,16 @@ class ResourceLoader;
 class PreferenceStore;
 class TypeRegistry;
 class Runtime;
+class Device;
+class TemplateLibrary;
 
 struct Services {
     Runtime* runtime = nullptr;
     ResourceLoader* resources = nullptr;
     PreferenceStore* preferences = nullptr;
     const TypeRegistry* types = nullptr;
+    TemplateLibrary* templates = nullptr;
+    Device* device = nullptr;
 };
 
 }  // namespace engine

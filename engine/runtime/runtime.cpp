@@ -50,6 +50,7 @@ Runtime::Runtime(RuntimeOptions options)
     : _options(PrepareHost(std::move(options))),
       _resources(_options.assetsRoot),
       _preferences(OpenPreferences(_options)),
+      _device(*this),
       _clock(ClockFor(_options)),
       _world(std::make_unique<World>()) {
     _systems.push_back(std::make_unique<PlatformEvents>(*this));
@@ -58,6 +59,7 @@ Runtime::Runtime(RuntimeOptions options)
     services.resources = &_resources;
     services.preferences = _preferences.get();
     services.types = &_types;
+    services.device = &_device;
     _world->MakeActive();
 }
 

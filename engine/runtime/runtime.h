@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/device/device.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
@@ -37,6 +38,7 @@ public:
     ResourceLoader& Resources() { return _resources; }
     // The preference store; null if it could not be opened (the reason was logged).
     PreferenceStore* Preferences() { return _preferences.get(); }
+    Device& GetDevice() { return _device; }
 
     void AddSystem(std::unique_ptr<FrameSystem> system);
     // Replaces the clock the options chose (tests drive frames with their own).
@@ -61,6 +63,7 @@ private:
     TypeRegistry _types;
     ResourceLoader _resources;
     std::unique_ptr<PreferenceStore> _preferences;
+    Device _device;
     std::unique_ptr<Clock> _clock;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     std::unique_ptr<World> _world;

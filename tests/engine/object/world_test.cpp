@@ -173,13 +173,14 @@ TEST(World, ReloadKeepsMarkedNodesAndRebuildsTheStartScene) {
     EXPECT_EQ(world.FindNode("kept"), kept);
 }
 
+// The application root's OnDestroy asks for the reload, as a restart does.
+struct RestartingRoot : Component {
+    static constexpr std::string_view kTypeName = "Tests.RestartingRoot";
+    std::string_view TypeName() const override { return kTypeName; }
+    void OnDestroy() override { GetWorld().ReloadStartScene(); }
+};
+
 TEST(World, ReloadRequestedWhileARootIsDestroyedRunsInTheSameFrame) {
-    // The application root's OnDestroy asks for the reload, as a restart does.
-    struct RestartingRoot : Component {
-        static constexpr std::string_view kTypeName = "Tests.RestartingRoot";
-        std::string_view TypeName() const override { return kTypeName; }
-        void OnDestroy() override { GetWorld().ReloadStartScene(); }
-    };
     World world;
     int builds = 0;
     world.SetStartScene([&builds](World& w) {

@@ -1,0 +1,24 @@
+// A small seeded pseudo-random generator with the ranges the game asks for.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : _engine(seed) {}
+    // Seeded with the current wall-clock millisecond (0 to 999), as the game's picks are.
+    static Random FromWallClockMillisecond();
+
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    // A number in [minInclusive, maxInclusive].
+    float Range(float minInclusive, float maxInclusive);
+
+private:
+    std::mt19937 _engine;
+};
+
+}  // namespace engine
