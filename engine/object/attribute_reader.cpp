@@ -20,11 +20,13 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 }  // namespace
 
-AttributeReader::AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes)
+AttributeReader::AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes,
+                                 int line)
     : _file(std::move(file)),
       _element(std::move(element)),
       _attributes(std::move(attributes)),
-      _read(_attributes.size(), false) {}
+      _read(_attributes.size(), false),
+      _line(line != 0 || _attributes.empty() ? line : _attributes.front().line) {}
 
 bool AttributeReader::Has(std::string_view name) const {
     for (const auto& entry : _attributes) {
@@ -44,7 +46,7 @@ const AttributeEntry* AttributeReader::Take(std::string_view name) {
 }
 
 Error AttributeReader::ErrorAt(std::string_view name, std::string message) const {
-    int line = _attributes.empty() ? 0 : _attributes.front().line;
+    int line = _line;
     for (const auto& entry : _attributes) {
         if (entry.name == name) line = entry.line;
     }
@@ -114,6 +116,12 @@ Status AttributeReader::CheckAllRead() const {
             return Error{"unknown attribute '" + _attributes[i].name + "' on " + _element, _file,
                          _attributes[i].line};
         }
+    }
+    if (!_children.empty() && !_childrenTaken) {
+        return Error{"unexpected " + _children.front()._element + " inside " + _element, _file, _children.front()._line};
+    }
+    for (const AttributeReader& child : _children) {
+        if (Status checked = child.CheckAllRead(); !checked) return checked;
     }
     return Status::Success();
 }

@@ -25,7 +25,7 @@ struct AttributeEntry {
 
 class AttributeReader {
 public:
-    AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes);
+    AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes, int line = 0);
 
     bool Has(std::string_view name) const;
 
@@ -40,7 +40,15 @@ public:
     Status ReadChoice(std::string_view name, Enum& out,
                       std::initializer_list<std::pair<std::string_view, Enum>> choices);
 
-    // An error for the first attribute nobody read, naming it and the element.
+    // Nested settings (elements inside the component's element). Asking for them takes them:
+    // a component that never asks has them reported as unexpected.
+    void AddChild(AttributeReader child) { _children.push_back(std::move(child)); }
+    std::vector<AttributeReader>& Children() {
+        _childrenTaken = true;
+        return _children;
+    }
+
+    // An error for the first attribute nobody read (or nested settings nobody took), naming it.
     Status CheckAllRead() const;
     // An error located at `name`'s line (or the element's first line when it is absent).
     Error ErrorAt(std::string_view name, std::string message) const;
@@ -56,6 +64,9 @@ private:
     std::string _element;
     std::vector<AttributeEntry> _attributes;
     std::vector<bool> _read;
+    std::vector<AttributeReader> _children;
+    bool _childrenTaken = false;
+    int _line;
 };
 
 template <typename Enum>

@@ -49,6 +49,7 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const RuntimeOptions& options) 
 Runtime::Runtime(RuntimeOptions options)
     : _options(PrepareHost(std::move(options))),
       _resources(_options.assetsRoot),
+      _templates(_resources, _types),
       _preferences(OpenPreferences(_options)),
       _device(*this),
       _clock(ClockFor(_options)),
@@ -60,6 +61,7 @@ Runtime::Runtime(RuntimeOptions options)
     services.preferences = _preferences.get();
     services.types = &_types;
     services.device = &_device;
+    services.templates = &_templates;
     _world->MakeActive();
 }
 

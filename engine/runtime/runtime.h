@@ -16,6 +16,7 @@
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
+#include "engine/resources/template_library.h"
 #include "engine/runtime/frame_system.h"
 #include "engine/runtime/runtime_options.h"
 #include "engine/time/clock.h"
@@ -36,6 +37,7 @@ public:
     World& GetWorld() { return *_world; }
     TypeRegistry& Types() { return _types; }
     ResourceLoader& Resources() { return _resources; }
+    TemplateLibrary& Templates() { return _templates; }
     // The preference store; null if it could not be opened (the reason was logged).
     PreferenceStore* Preferences() { return _preferences.get(); }
     Device& GetDevice() { return _device; }
@@ -62,6 +64,7 @@ private:
     RuntimeOptions _options;
     TypeRegistry _types;
     ResourceLoader _resources;
+    TemplateLibrary _templates;
     std::unique_ptr<PreferenceStore> _preferences;
     Device _device;
     std::unique_ptr<Clock> _clock;
