@@ -19,22 +19,25 @@ PlatformEvents::~PlatformEvents() {
 void PlatformEvents::PollEvents() {
     if (!_initialized) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: _runtime.RequestQuit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: _runtime.NotifyApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: _runtime.NotifyApplicationPause(false); break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: _runtime.NotifyApplicationPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: _runtime.NotifyApplicationPause(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime.NotifyApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.NotifyApplicationFocus(false); break;
-                    default: break;
-                }
-                break;
-            default: break;
-        }
+    while (SDL_PollEvent(&event)) Dispatch(event);
+}
+
+void PlatformEvents::Dispatch(const SDL_Event& event) {
+    for (const Listener& listener : _listeners) listener(event);
+    switch (event.type) {
+        case SDL_QUIT: _runtime.RequestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: _runtime.NotifyApplicationPause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: _runtime.NotifyApplicationPause(false); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: _runtime.NotifyApplicationPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: _runtime.NotifyApplicationPause(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime.NotifyApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.NotifyApplicationFocus(false); break;
+                default: break;
+            }
+            break;
+        default: break;
     }
 }
 

@@ -1,6 +1,14 @@
 // Reads SDL's event queue: quit requests (window close, SIGINT, SIGTERM) and the pause and
 // focus notifications of the operating system.
+//
+// Other engine modules (input, window) see every event too, through a listener; the game never
+// includes this header, so SDL stays inside the engine.
 #pragma once
+
+#include <functional>
+#include <vector>
+
+#include <SDL_events.h>
 
 #include "engine/runtime/frame_system.h"
 
@@ -14,8 +22,15 @@ public:
     ~PlatformEvents() override;
     void PollEvents() override;
 
+    using Listener = std::function<void(const SDL_Event&)>;
+    // Listeners hear every event, in the order they were added, before the runtime reacts to it.
+    void AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
+
 private:
+    void Dispatch(const SDL_Event& event);
+
     Runtime& _runtime;
+    std::vector<Listener> _listeners;
     bool _initialized = false;
 };
 

@@ -54,7 +54,9 @@ Runtime::Runtime(RuntimeOptions options)
       _device(*this),
       _clock(ClockFor(_options)),
       _world(std::make_unique<World>()) {
-    _systems.push_back(std::make_unique<PlatformEvents>(*this));
+    auto events = std::make_unique<PlatformEvents>(*this);
+    _events = events.get();
+    _systems.push_back(std::move(events));
     Services& services = _world->GetServices();
     services.runtime = this;
     services.resources = &_resources;

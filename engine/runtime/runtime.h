@@ -43,6 +43,8 @@ public:
     Device& GetDevice() { return _device; }
 
     void AddSystem(std::unique_ptr<FrameSystem> system);
+    // The event pump, for modules that read platform events (input, window).
+    class PlatformEvents& Events() { return *_events; }
     // Replaces the clock the options chose (tests drive frames with their own).
     void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
 
@@ -69,6 +71,7 @@ private:
     Device _device;
     std::unique_ptr<Clock> _clock;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
+    class PlatformEvents* _events = nullptr;  // owned by _systems
     std::unique_ptr<World> _world;
     bool _started = false;
     bool _quitRequested = false;

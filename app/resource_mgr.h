@@ -1,0 +1,45 @@
+// Framework::Resource::ResourceMgr: every game asset by resource path below its kind's folder,
+// as a fresh copy where the caller places it, named predictably, with one "FAILED" line when a
+// path does not resolve. The engine's loader caches, so repeated loads of one path are cheap.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/component_singleton.h"
+#include "app/i_common_mgr.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Framework::Resource {
+
+class ResourceMgr : public Misc::ComponentSingleton<ResourceMgr>, public Interface::ICommonMgr {
+public:
+    static constexpr std::string_view kTypeName = "Framework.Resource.ResourceMgr";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    bool Initialize(engine::Node* refParent) override { return ValidateComponent(refParent); }
+    // Cancels the manager's pending timed calls, then releases it.
+    void Terminate() override;
+
+    // Template copies: a new top-level node tree (the caller places it), or null.
+    engine::Node* InstantiateUI(std::string_view templatePath);
+    engine::Node* GetSoundObj(int type);
+    engine::Node* GetFXObj(std::string_view fxName);
+    engine::Node* GetUITemplate(std::string_view templateName);
+    engine::Node* GetUnit(std::string_view templateName);
+    engine::Node* GetCreature(std::string_view templateName);
+
+    // Frees every loaded asset that nothing references any more.
+    static void UnloadUnusedAssets();
+    // The text after the last "/" of `templateName`, or all of it when there is none.
+    static std::string RemoveTemplatePath(std::string_view templateName);
+
+private:
+    // Instantiates `path`; on failure logs `failureLine` and gives null. A non-empty `name` renames the copy.
+    engine::Node* Copy(const std::string& path, const std::string& failureLine, std::string_view name);
+};
+
+}  // namespace Framework::Resource
