@@ -1,18 +1,21 @@
-// A fresh folder under the system temp folder, removed with everything in it at the end of the test.
+// A fresh folder for one test or benchmark, removed with all it holds at the end.
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
-#include <random>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::random_device entropy;
-        _path = std::filesystem::temp_directory_path() / ("nuklets-test-" + std::to_string(entropy()));
-        std::filesystem::create_directories(_path);
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "nuklets-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + parent.string());
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -12,7 +12,7 @@
 #include "engine/prefs/damaged_file.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/store_test_support.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/engine/prefs/file_bytes.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/store_test_support.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/engine/prefs/file_bytes.h"
 
 namespace engine {
 namespace {
@@ -190,6 +190,35 @@ TEST_F(PreferenceBatchTest, ClosingTheStoreWithABatchOpenRollsBack) {
     EXPECT_EQ(_log.Count(LogLevel::Error, "closed while the batch was open"), 1u);
     EXPECT_FALSE(batch->Commit());
     EXPECT_EQ(KeysOnDiskHolding(Folder(), 9), 0);
+}
+
+// A second store on the same file finds it locked while the first one's batch is open: its writes fail.
+TEST_F(PreferenceBatchTest, AWriteTheDiskRefusesLeavesMemoryAsItWas) {
+    ASSERT_TRUE(Store().SetInt("Shared", 1));
+    auto other = OpenStore(Folder());
+    ASSERT_TRUE(other);
+    PreferenceBatch holding = Store().BeginBatch();
+    ASSERT_TRUE(Store().SetInt("Shared", 2));
+
+    const Status refused = other->SetInt("Shared", 3);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.GetError().message.find("locked"), std::string::npos) << refused.GetError().Describe();
+    EXPECT_EQ(other->GetInt("Shared"), 1);
+    EXPECT_EQ(_log.Count(LogLevel::Error, "cannot write key 'Shared'"), 1u);
+
+    {
+        PreferenceBatch refusedBatch = other->BeginBatch();
+        EXPECT_FALSE(other->SetInt("Shared", 4));
+        EXPECT_EQ(other->GetInt("Shared"), 4) << "reads see the batch until it ends";
+        const Status committed = refusedBatch.Commit();
+        ASSERT_FALSE(committed);
+        EXPECT_NE(committed.GetError().message.find("cannot begin"), std::string::npos);
+    }
+    EXPECT_EQ(other->GetInt("Shared"), 1);
+    EXPECT_EQ(_log.Count(LogLevel::Error, "rolled back: cannot begin"), 1u);
+
+    ASSERT_TRUE(holding.Commit());
+    EXPECT_TRUE(other->SetInt("Other", 5)) << "the file is free again";
 }
 
 }  // namespace

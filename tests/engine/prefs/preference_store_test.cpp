@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
 #include "tests/engine/prefs/store_test_support.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/engine/prefs/file_bytes.h"
 
 namespace engine {
 namespace {

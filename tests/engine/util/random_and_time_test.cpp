@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "engine/util/date_time.h"
 #include "engine/util/random.h"
@@ -27,7 +27,12 @@ TEST(LocalDateTime, NowHasAMillisecondAndADefaultTextForm) {
     const LocalDateTime now = LocalDateTime::Now();
     EXPECT_GE(now.millisecond, 0);
     EXPECT_LE(now.millisecond, 999);
-    EXPECT_TRUE(std::regex_match(now.ToText(), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << now.ToText();
+    const std::string text = now.ToText();
+    const std::string shape = "dddd-dd-dd dd:dd:dd";
+    ASSERT_EQ(text.size(), shape.size()) << text;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == shape[i]) << text;
+    }
 }
 
 }  // namespace
