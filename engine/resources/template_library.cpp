@@ -28,28 +28,28 @@ public:
         : _types(types), _layoutType(layoutType), _file(std::move(file)) {}
 
     Result<NodeTemplate::NodeSpec> ParseNode(XmlNode element) {
-        NodeTemplate::NodeSpec spec;
-        if (Status read = ReadNodeAttributes(element, spec); !read) return read.GetError();
+        NodeTemplate::NodeSpec blueprint;
+        if (Status read = ReadNodeAttributes(element, blueprint); !read) return read.GetError();
         for (XmlNode child : element.Children()) {
             if (child.Kind() == XmlNodeKind::Comment) continue;
             if (child.Kind() != XmlNodeKind::Element) {
-                return Error{"unexpected text inside <node name=\"" + spec.name + "\">", _file, child.Line()};
+                return Error{"unexpected text inside <node name=\"" + blueprint.name + "\">", _file, child.Line()};
             }
             if (child.Name() == kNodeElement) {
                 auto childSpec = ParseNode(child);
                 if (!childSpec) return childSpec.GetError();
-                spec.children.push_back(std::move(childSpec).Value());
+                blueprint.children.push_back(std::move(childSpec).Value());
                 continue;
             }
             auto component = ParseComponent(child);
             if (!component) return component.GetError();
-            spec.components.push_back(std::move(component).Value());
+            blueprint.components.push_back(std::move(component).Value());
         }
-        return spec;
+        return blueprint;
     }
 
 private:
-    Status ReadNodeAttributes(XmlNode element, NodeTemplate::NodeSpec& spec) {
+    Status ReadNodeAttributes(XmlNode element, NodeTemplate::NodeSpec& blueprint) {
         std::vector<AttributeEntry> all = EntriesOf(element);
         std::vector<AttributeEntry> layout;
         std::vector<AttributeEntry> own;
@@ -60,19 +60,19 @@ private:
         }
         AttributeReader reader(_file, "<node>", std::move(own), element.Line());
         if (!reader.Has("name")) return Error{"<node> without a name", _file, element.Line()};
-        for (Status status : {reader.Read("name", spec.name), reader.Read("tag", spec.tag),
-                              reader.Read("position", spec.position), reader.Read("scale", spec.scale),
-                              reader.Read("rotation", spec.rotation), reader.Read("active", spec.active)}) {
+        for (Status status : {reader.Read("name", blueprint.name), reader.Read("tag", blueprint.tag),
+                              reader.Read("position", blueprint.position), reader.Read("scale", blueprint.scale),
+                              reader.Read("rotation", blueprint.rotation), reader.Read("active", blueprint.active)}) {
             if (!status) return status;
         }
         if (layout.empty()) return Status::Success();
         if (_layoutType.empty()) {
-            return Error{"unknown attribute '" + layout.front().name + "' on <node name=\"" + spec.name + "\">", _file,
+            return Error{"unknown attribute '" + layout.front().name + "' on <node name=\"" + blueprint.name + "\">", _file,
                          layout.front().line};
         }
-        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + spec.name + "\">", std::move(layout), element.Line()));
+        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + blueprint.name + "\">", std::move(layout), element.Line()));
         if (!component) return component.GetError();
-        spec.components.push_back(std::move(component).Value());
+        blueprint.components.push_back(std::move(component).Value());
         return Status::Success();
     }
 
@@ -125,9 +125,9 @@ Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_v
     if (root.Name() != kNodeElement) {
         return Error{"the document element must be <node>, not <" + std::string(root.Name()) + ">", file, root.Line()};
     }
-    auto spec = TemplateParser(_types, _layoutType, file).ParseNode(root);
-    if (!spec) return spec.GetError();
-    return std::make_shared<const NodeTemplate>(NodeTemplate{std::move(file), std::move(spec).Value()});
+    auto blueprint = TemplateParser(_types, _layoutType, file).ParseNode(root);
+    if (!blueprint) return blueprint.GetError();
+    return std::make_shared<const NodeTemplate>(NodeTemplate{std::move(file), std::move(blueprint).Value()});
 }
 
 Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Load(std::string_view resourcePath) {
@@ -152,20 +152,20 @@ Node* TemplateLibrary::Instantiate(const NodeTemplate& checked, World& world, No
     struct Builder {
         const TypeRegistry& types;
         World& world;
-        Node* Build(const NodeTemplate::NodeSpec& spec, Node* parentNode) const {
-            Node* node = world.CreateNode(spec.name, parentNode);
-            node->SetTag(spec.tag);
-            node->SetLocalPosition(spec.position);
-            node->SetLocalScale(spec.scale);
-            node->SetLocalRotation(spec.rotation);
-            node->SetActive(spec.active);
-            for (const auto& componentSpec : spec.components) {
+        Node* Build(const NodeTemplate::NodeSpec& blueprint, Node* parentNode) const {
+            Node* node = world.CreateNode(blueprint.name, parentNode);
+            node->SetTag(blueprint.tag);
+            node->SetLocalPosition(blueprint.position);
+            node->SetLocalScale(blueprint.scale);
+            node->SetLocalRotation(blueprint.rotation);
+            node->SetActive(blueprint.active);
+            for (const auto& componentSpec : blueprint.components) {
                 std::unique_ptr<Component> component = types.Create(componentSpec.typeName);
                 AttributeReader settings = componentSpec.settings;
                 (void)component->Configure(settings);  // checked when the template was loaded
                 node->AddComponent(std::move(component));
             }
-            for (const auto& child : spec.children) Build(child, node);
+            for (const auto& child : blueprint.children) Build(child, node);
             return node;
         }
     };

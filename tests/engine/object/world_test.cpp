@@ -16,8 +16,8 @@ using Journal = std::vector<std::string>;
 using testing_support::RunObjectFrame;
 
 TEST(World, DestroyedNodeStaysUsableUntilTheEndOfTheFrame) {
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     Node* parent = world.CreateNode("parent");
     Node* child = world.CreateNode("child", parent);
     auto* component = child->AddComponent<RecordingComponent>(journal);
@@ -58,8 +58,8 @@ TEST(World, ParentsHearOfDestructionBeforeChildrenWithTheTreeIntact) {
         }
         bool& _childSeen;
     };
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     bool childSeen = false;
     Node* root = world.CreateNode("root");
     root->AddComponent<Probe>(journal, childSeen);
@@ -72,8 +72,8 @@ TEST(World, ParentsHearOfDestructionBeforeChildrenWithTheTreeIntact) {
 }
 
 TEST(World, LifecycleRunsCreateStartTickInOrderAndOnlyWhileActive) {
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     Node* node = world.CreateNode("a");
     node->AddComponent<RecordingComponent>(journal, /*ticks=*/true);
     Node* sleeping = world.CreateNode("b");
@@ -92,8 +92,8 @@ TEST(World, LifecycleRunsCreateStartTickInOrderAndOnlyWhileActive) {
 }
 
 TEST(World, ComponentsWithoutTickingCostNoTickAndTickingCanStop) {
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     for (int i = 0; i < 100; ++i) world.CreateNode("passive")->AddComponent<RecordingComponent>(journal);
     auto* ticking = world.CreateNode("t")->AddComponent<RecordingComponent>(journal, true);
     EXPECT_EQ(world.TickingCount(), 1u);
@@ -195,8 +195,8 @@ TEST(World, ReloadRequestedWhileARootIsDestroyedRunsInTheSameFrame) {
 }
 
 TEST(World, DestroyingOnlyAComponentKeepsItsNode) {
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     Node* node = world.CreateNode("n");
     auto* component = node->AddComponent<RecordingComponent>(journal, true);
     world.Destroy(*component);
@@ -208,8 +208,8 @@ TEST(World, DestroyingOnlyAComponentKeepsItsNode) {
 }
 
 TEST(World, PauseAndFocusReachEveryComponent) {
+    Journal journal;  // outlives the world, whose end still writes to it
     World world;
-    Journal journal;
     world.CreateNode("a")->AddComponent<RecordingComponent>(journal);
     world.CreateNode("b", world.FindNode("a"))->AddComponent<RecordingComponent>(journal);
     journal.clear();
