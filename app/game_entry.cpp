@@ -1,11 +1,20 @@
 #include "app/game_entry.h"
 
+#include "app/game_app.h"
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "ui/ui_types.h"
 
 namespace Framework {
 
 void RegisterGame(engine::Runtime& runtime) {
-    runtime.GetWorld().SetStartScene([](engine::World& world) { world.CreateNode("Main"); });
+    engine::TypeRegistry& types = runtime.Types();
+    for (engine::Status registered : {types.Register<GameApp::GameApp>(), UI::RegisterUiTypes(types)}) {
+        if (!registered) engine::LogError(registered.GetError().Describe());
+    }
+    // The start scene is the application root; its creation starts every manager.
+    runtime.GetWorld().SetStartScene(
+        [](engine::World& world) { world.CreateNode("GameApp")->AddComponent<GameApp::GameApp>(); });
 }
 
 }  // namespace Framework

@@ -64,6 +64,41 @@ Status CommandLine::ParseCount(std::string_view flag, std::string_view value, st
     return Status::Success();
 }
 
+namespace {
+
+// "FILE@SECONDS"; the last '@' splits, so a file name may hold one.
+Status ParseScreenshot(std::string_view value, ScreenshotRequest& out) {
+    const std::size_t at = value.rfind('@');
+    if (at == std::string_view::npos || at == 0) {
+        return Error{"flag --screenshot needs FILE@SECONDS, not '" + std::string(value) + "'"};
+    }
+    double seconds = 0.0;
+    const std::string_view time = value.substr(at + 1);
+    auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), seconds);
+    if (error != std::errc{} || end != time.data() + time.size() || time.empty() || !std::isfinite(seconds) ||
+        seconds < 0.0) {
+        return Error{"flag --screenshot needs a time of 0 or more seconds after '@', not '" + std::string(time) + "'"};
+    }
+    out = {std::filesystem::path(value.substr(0, at)), seconds};
+    return Status::Success();
+}
+
+Status ParseWindowSize(std::string_view value, int& width, int& height) {
+    const std::size_t x = value.find('x');
+    int w = 0, h = 0;
+    const bool good = x != std::string_view::npos &&
+                      std::from_chars(value.data(), value.data() + x, w).ptr == value.data() + x &&
+                      std::from_chars(value.data() + x + 1, value.data() + value.size(), h).ptr ==
+                          value.data() + value.size() &&
+                      w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+    if (!good) return Error{"flag --window-size needs WIDTHxHEIGHT (16 to 16384 each), not '" + std::string(value) + "'"};
+    width = w;
+    height = h;
+    return Status::Success();
+}
+
+}  // namespace
+
 void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& showHelp) {
     commandLine.AddFlag("--help", "", "show this help and exit", [&showHelp](std::string_view) {
         showHelp = true;
@@ -104,6 +139,21 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
         options.assetsRoot = std::filesystem::path(value);
         return Status::Success();
     });
+    commandLine.AddFlag("--fullscreen", "", "start in full screen (F11 toggles it)", [&options](std::string_view) {
+        options.fullscreen = true;
+        return Status::Success();
+    });
+    commandLine.AddFlag("--window-size", "WxH", "window size in points, or the headless frame in pixels (default 1280x720)",
+                        [&options](std::string_view value) {
+                            return ParseWindowSize(value, options.windowWidth, options.windowHeight);
+                        });
+    commandLine.AddFlag("--screenshot", "FILE@S", "write a PNG of the frame at S seconds to FILE (repeatable)",
+                        [&options](std::string_view value) {
+                            ScreenshotRequest request;
+                            Status parsed = ParseScreenshot(value, request);
+                            if (parsed) options.screenshots.push_back(std::move(request));
+                            return parsed;
+                        });
     commandLine.AddFlag("--data-dir", "DIR", "folder of the preference store (default: the user's data folder)",
                         [&options](std::string_view value) {
                             options.dataFolder = std::filesystem::path(value);

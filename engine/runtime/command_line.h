@@ -39,7 +39,8 @@ private:
     std::vector<Flag> _flags;
 };
 
-// The engine's flags: --help, --headless, --fixed-dt, --dt-jitter, --seconds, --frames, --assets, --data-dir.
+// The engine's flags: --help, --headless, --fixed-dt, --dt-jitter, --seconds, --frames, --assets,
+// --fullscreen, --window-size, --screenshot, --data-dir.
 void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& showHelp);
 
 }  // namespace engine

@@ -5,9 +5,16 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/animation_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/log.h"
+#include "engine/particles/particle_types.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/physics_types.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/presentation.h"
 #include "engine/runtime/platform_events.h"
 
 namespace engine {
@@ -65,6 +72,13 @@ Runtime::Runtime(RuntimeOptions options)
     services.device = &_device;
     services.templates = &_templates;
     _world->MakeActive();
+    AddPresentation(*this);
+    AddSystem(std::make_unique<PhysicsSystem>(*_world));
+    AddSystem(std::make_unique<AudioSystem>(*_world, _resources, _options.headless));
+    for (const Status& registered : {RegisterAudioTypes(_types), RegisterAnimationTypes(_types),
+                                     RegisterParticleTypes(_types), RegisterPhysicsTypes(_types)}) {
+        if (!registered) LogError("Runtime - " + registered.GetError().Describe());
+    }
 }
 
 Runtime::~Runtime() {

@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
+
+// A PNG of the frame drawn at `seconds` of unscaled frame time (the first frame at or after it).
+struct ScreenshotRequest {
+    std::filesystem::path file;
+    double seconds = 0.0;
+};
 
 // How the runtime runs: the engine's part of the command line.
 struct RuntimeOptions {
@@ -15,6 +23,11 @@ struct RuntimeOptions {
     std::optional<std::uint64_t> quitAfterFrames;
     std::filesystem::path assetsRoot = "assets";
     std::optional<std::filesystem::path> dataFolder;  // preference store folder; the user's data folder if unset
+    bool fullscreen = false;
+    int windowWidth = 1280;   // the window (in screen points) or the headless surface (in pixels)
+    int windowHeight = 720;
+    std::string windowTitle;
+    std::vector<ScreenshotRequest> screenshots;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+// Framework::GameApp::GameApp: the application root. It owns the order in which the managers come
+// to life (on creation) and go away (on destruction of its node), and the restart that rebuilds
+// the whole application from the start scene.
+#pragma once
+
+#include <string_view>
+
+#include "engine/object/component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Framework::GameApp {
+
+class GameApp : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Framework.GameApp.GameApp";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    // The start-up sequence.
+    void OnCreate() override;
+    void OnApplicationPause(bool paused) override { bPaused = paused; }
+    // The shutdown sequence; then the start scene again if a restart asked for it.
+    void OnDestroy() override;
+
+    // Restart: destroys the root (running the shutdown) and loads engine scene `index` again.
+    static void LoadLevel(int index);
+    void SetLoadLevel(int iValue) { _LoadSceneIndex = iValue; }
+    int LoadSceneIndex() const { return _LoadSceneIndex; }
+    engine::Node* RootTransform() const { return rRoot; }
+    bool IsPaused() const { return bPaused; }
+
+private:
+    bool RunStartup();
+
+    engine::Node* rRoot = nullptr;
+    int _LoadSceneIndex = -1;
+    bool bPaused = false;
+};
+
+// Framework::GameApp::TheAPP: finds the application root from anywhere.
+class TheAPP {
+public:
+    // The GameApp on the node named "MainFrameValid", or null.
+    static GameApp* GetGameApp();
+};
+
+}  // namespace Framework::GameApp

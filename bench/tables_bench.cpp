@@ -1,0 +1,368 @@
+// Loading all thirteen tables with the game's loader against a bare pugixml parse of the same
+// files, over generated tables of realistic size (3,000 note-chart rows of two 301-entry arrays,
+// 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both sides read the
+// files from disk on every iteration. After the runs it prints the time ratio and the peak heap of
+// one load (operator new and pugixml's allocations counted) besides the process's peak RSS.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <new>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/resources/resource_loader.h"
+#include "tables/data_table_mgr.h"
+#include "tables/table_helper.h"
+
+namespace {
+
+// Heap bytes in use and their high-water mark, for peak-memory figures.
+std::size_t g_heapNow = 0;
+std::size_t g_heapPeak = 0;
+
+[[gnu::noinline]] void* CountedAlloc(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block) {
+        g_heapNow += malloc_usable_size(block);
+        g_heapPeak = std::max(g_heapPeak, g_heapNow);
+    }
+    return block;
+}
+
+// Out of line, so that the compiler does not pair an inlined operator new with free().
+[[gnu::noinline]] void CountedFree(void* block) {
+    if (!block) return;
+    g_heapNow -= malloc_usable_size(block);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = CountedAlloc(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* block) noexcept {
+    CountedFree(block);
+}
+void operator delete[](void* block) noexcept {
+    CountedFree(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    CountedFree(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    CountedFree(block);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 13> kTables = {
+    "StageTable",      "UnitTable",        "ElementTable",     "NoteTable", "SongTable",
+    "ClearpointTable", "QuizTable",        "QuizbalanceTable", "ExpTable",  "ItemTable",
+    "StringTable",     "UiLocalizedTable", "QuizkindTable"};
+
+// Appends the cells of one row; the writer wraps them.
+class RowWriter {
+public:
+    explicit RowWriter(std::string& out) : _out(out) {}
+    RowWriter& Number(std::string_view column, std::uint64_t value) {
+        return Text(column, std::to_string(value));
+    }
+    RowWriter& Text(std::string_view column, std::string_view value) {
+        _out.append("<").append(column).append(">").append(value).append("</").append(column).append(">\n");
+        return *this;
+    }
+    RowWriter& Numbers(std::string_view column, std::size_t count,
+                       const std::function<std::uint64_t(std::size_t)>& value) {
+        _out.append("<").append(column).append(">");
+        for (std::size_t i = 0; i < count; ++i)
+            _out.append("<value>").append(std::to_string(value(i))).append("</value>");
+        _out.append("</").append(column).append(">\n");
+        return *this;
+    }
+    RowWriter& Texts(std::string_view column, std::size_t count,
+                     const std::function<std::string(std::size_t)>& value) {
+        _out.append("<").append(column).append(">");
+        for (std::size_t i = 0; i < count; ++i) _out.append("<value>").append(value(i)).append("</value>");
+        _out.append("</").append(column).append(">\n");
+        return *this;
+    }
+
+private:
+    std::string& _out;
+};
+
+void WriteTable(const std::filesystem::path& folder, std::string_view name, std::size_t rows,
+                const std::function<void(std::size_t, RowWriter&)>& row) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<table>\n<file>" + std::string(name) +
+                       "</file>\n<colums>\n<column name=\"key\" type=\"u32\"/>\n</colums>\n<data>\n";
+    for (std::size_t i = 1; i <= rows; ++i) {
+        text += "<row>\n";
+        RowWriter writer(text);
+        row(i, writer);
+        text += "</row>\n";
+    }
+    text += "</data>\n</table>\n";
+    std::ofstream(folder / (std::string(name) + ".xml"), std::ios::binary) << text;
+}
+
+// A line of text in each of the ten languages, of realistic length.
+std::string Phrase(std::size_t language, std::size_t id) {
+    static constexpr std::array<std::string_view, 10> words = {
+        "Atoms of the element", "원소의 원자",
+        "元素の原子",           "元素的原子",
+        "元素的原子",           "Átomos del elemento",
+        "Атомы элемента",       "Átomos do elemento",
+        "อะตอมของธาตุ",          "Nguyên tử của nguyên tố"};
+    return std::string(words[language]) + " " + std::to_string(id) + " - " + std::string(words[language]);
+}
+
+void WriteAllTables(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const auto name = [](std::string_view prefix, std::size_t i) {
+        return std::string(prefix) + std::to_string(i);
+    };
+    WriteTable(folder, "StageTable", 118, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", i)
+            .Text("Notename", name("chart_", i))
+            .Number("Notenumber", i % 7)
+            .Number("StartUnitIDX", i);
+        row.Number("LineNum", 1 + i % 2)
+            .Number("Point", 100)
+            .Number("Clearscore", 5000)
+            .Number("Totalscore", 20000 + i * 150);
+        row.Text("Nuklet", "Prefabs/Creature/creature_" + std::to_string(i % 4));
+        for (std::string_view column : {"NormalBackground", "GoodBackground", "GreatBackground",
+                                        "PerfectBackground", "BadBackground"}) {
+            row.Text(column, name("bg/stage_back_", i % 12));
+        }
+        row.Text("StageEffect", "UIStageEffect")
+            .Text("StageAniL", "anim_left")
+            .Text("StageAniR", "anim_right");
+        row.Number("ADPercentage", 30);
+    });
+    WriteTable(folder, "UnitTable", 118, [&](std::size_t i, RowWriter& row) {
+        row.Number("ID", i)
+            .Text("Periodic", name("El", i))
+            .Number("NameIDX", 5000 + i)
+            .Text("NukletEdge", name("edge_", i % 10));
+        row.Text("ElementName", name("element_", i))
+            .Text("ButtonLineImg", "key_line")
+            .Text("ButtonTouchImg", "key_touch");
+        row.Text("LongNoteimg", "tail_blue").Texts("FxSuccess", 10, [&](std::size_t l) {
+            return name("fx_hit_", l);
+        });
+        row.Text("FxSuccess2", "fx_hold")
+            .Text("FxFall", "fx_miss")
+            .Text("LFX", "fx_l")
+            .Text("LPerfectFX", "fx_lp");
+        row.Text("RFX", "fx_r")
+            .Text("RPerfectFX", "fx_rp")
+            .Number("ExplanationIDX", 6000 + i)
+            .Number("ProductIDX", 7000 + i);
+        row.Text("Url", "https://example.org/elements/" + std::to_string(i))
+            .Number("characteristic", 1 + i % 4);
+        row.Number("Property", 1 + i % 10);
+        for (std::string_view column :
+             {"Elementary", "Middle", "High", "University", "Bachelor", "Master", "Doctor"}) {
+            row.Number(column, i % 3);
+        }
+        row.Texts("Resource_L", 5, [&](std::size_t k) { return name("mask_l_", k); });
+        row.Texts("Resource_R", 5, [&](std::size_t k) { return name("mask_r_", k); });
+    });
+    WriteTable(folder, "ElementTable", 118, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", i)
+            .Text("Interval", "0.5")
+            .Text("Soundtrack", name("Sound/element/tone_", i))
+            .Number("Unit", i);
+    });
+    WriteTable(folder, "NoteTable", 3000, [&](std::size_t i, RowWriter& row) {
+        const std::size_t song = 1 + (i - 1) / 75;
+        row.Number("lndex", song * 10000 + (i % 3) * 100 + i)
+            .Number("LineGroup", i % 3)
+            .Number("Direction", i % 7);
+        row.Numbers("ElementKey", 301,
+                    [&](std::size_t slot) { return (slot + i) % 8 == 0 ? 1 + slot % 2 : 0; });
+        row.Numbers("ElementKeyPress", 301, [&](std::size_t slot) { return (slot + i) % 40 == 0 ? 15 : 0; });
+    });
+    WriteTable(folder, "SongTable", 40, [&](std::size_t i, RowWriter& row) {
+        row.Number("ID", i).Number("Level", 1 + i * 2).Number("Line", i % 3).Number("NameIDX", 3000 + i);
+        row.Number("MaxScore2Line", 90000).Number("MaxScore4Line", 120000).Number("MaxScore6Line", 150000);
+        row.Number("Perfect", 300)
+            .Number("Great", 200)
+            .Number("Good", 100)
+            .Text("SoundFile", name("Sound/song_", i));
+        row.Number("ComposerIDX", 3500 + i)
+            .Number("Difficult", i % 5)
+            .Number("Endtime", 150)
+            .Number("BurningGage", 30);
+        row.Number("BurningTime", 8).Number("BurningValue", 4);
+    });
+    WriteTable(folder, "ClearpointTable", 3, [&](std::size_t i, RowWriter& row) {
+        row.Number("ID", i).Text("State", name("band_", i)).Numbers("Percentage", 11, [](std::size_t k) {
+            return 50 - k * 4;
+        });
+        row.Number("StageClear", 30 / i);
+    });
+    WriteTable(folder, "QuizTable", 2000, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", i)
+            .Number("QuizIDX", 8000 + i % 40)
+            .Number("AnswerType", 1 + i % 3)
+            .Number("QuestionType", 1 + i % 5);
+        row.Number("Answer", 1 + i % 118)
+            .Number("Wrong1", 1 + (i + 5) % 118)
+            .Number("Wrong2", 1 + (i + 9) % 118);
+        row.Number("Wrong3", 1 + (i + 17) % 118).Numbers("Reward", 10, [](std::size_t k) {
+            return 1 + k % 4;
+        });
+        row.Number("Point", 10);
+    });
+    WriteTable(folder, "QuizbalanceTable", 118, [&](std::size_t i, RowWriter& row) {
+        row.Number("stageidx", i).Numbers("quiztbidx_min", 5, [&](std::size_t k) {
+            return 1 + (i + k * 17) % 1900;
+        });
+        row.Numbers("quiztbidx_max", 5, [&](std::size_t k) { return 40 + (i + k * 17) % 1900; });
+    });
+    WriteTable(folder, "ExpTable", 100, [&](std::size_t i, RowWriter& row) {
+        row.Number("ID", i)
+            .Number("SongExp", i * i * 250)
+            .Text("BurningImg", name("badge_", i))
+            .Text("BurningFx", "fx_burn");
+    });
+    WriteTable(folder, "ItemTable", 4, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", i)
+            .Number("Nameidx", 4100 + i)
+            .Number("ItemCommentIDX", 4200 + i)
+            .Text("IconImg", name("item_", i));
+        row.Number("Type", i).Number("Value", 200).Number("location", i == 2 ? 2 : 1).Number("Slot", i);
+    });
+    WriteTable(folder, "StringTable", 1000, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", 4000 + i).Texts("language", 10, [&](std::size_t l) { return Phrase(l, i); });
+    });
+    WriteTable(folder, "UiLocalizedTable", 300, [&](std::size_t i, RowWriter& row) {
+        row.Number("index", i).Texts("language", 10, [&](std::size_t l) { return Phrase(l, i); });
+    });
+    WriteTable(folder, "QuizkindTable", 6, [&](std::size_t i, RowWriter& row) {
+        row.Number("Index", i)
+            .Number("QuziNameidx", 4300 + i)
+            .Number("QuziCommentIDX", 4400 + i)
+            .Number("Taget", 1 + i % 3);
+        row.Number("Min", 1)
+            .Number("Max", 1 + i * 19)
+            .Number("Total", 10)
+            .Number("Good", 8)
+            .Number("Middle", 5);
+        row.Number("Wrong", 0);
+    });
+}
+
+// The generated resources root, made once per run and removed at exit.
+const std::filesystem::path& Root() {
+    static const std::filesystem::path root = [] {
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("nuklets-tables-bench-" + std::to_string(::getpid()));
+        WriteAllTables(made / "Table");
+        std::atexit([] { std::filesystem::remove_all(Root()); });
+        return made;
+    }();
+    return root;
+}
+
+void GameLoad() {
+    engine::LogCapture quiet;
+    engine::ResourceLoader resources(Root());  // fresh, so that every load reads the files
+    Framework::Table::DataTableMgr& tables = Framework::Table::DataTableMgr::Instance();
+    tables.Initialize(nullptr);
+    tables.SetResources(&resources);
+    if (!tables.LoadAll()) {
+        std::fprintf(stderr, "tables_bench: LoadAll failed\n");
+        std::exit(1);
+    }
+    benchmark::DoNotOptimize(Framework::Table::TableHelper::GetNoteTable(10101));
+    tables.Terminate();
+}
+
+void BareParse() {
+    for (std::string_view table : kTables) {
+        std::ifstream stream(Root() / "Table" / (std::string(table) + ".xml"), std::ios::binary);
+        std::ostringstream contents;
+        contents << stream.rdbuf();
+        const std::string text = std::move(contents).str();
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+        if (!parsed) std::exit(1);
+        benchmark::DoNotOptimize(document.first_child());
+    }
+}
+
+// Heap high-water mark of one call above what was in use before it.
+std::size_t PeakHeapOf(void (*load)()) {
+    const std::size_t before = g_heapNow;
+    g_heapPeak = before;
+    load();
+    return g_heapPeak - before;
+}
+
+void Measure(benchmark::State& state, void (*load)()) {
+    Root();
+    for (auto _ : state) load();
+    state.counters["peak_heap_MiB"] = static_cast<double>(PeakHeapOf(load)) / (1024.0 * 1024.0);
+}
+
+void BM_GameLoader(benchmark::State& state) {
+    Measure(state, GameLoad);
+}
+void BM_BarePugixml(benchmark::State& state) {
+    Measure(state, BareParse);
+}
+// Repeated, since a whole load allocates and frees some 300 MB and the machine's noise shows.
+BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BarePugixml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints as usual and keeps each benchmark's median time (or its single run) for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || run.run_type == Run::RT_Iteration)
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pugi::set_memory_management_functions(CountedAlloc, CountedFree);  // the engine's parses count too
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto game = reporter.times.find("BM_GameLoader");
+    const auto bare = reporter.times.find("BM_BarePugixml");
+    if (game != reporter.times.end() && bare != reporter.times.end()) {
+        std::printf("game loader / bare pugixml parse: %.2fx\n", game->second / bare->second);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS of the process: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The native music player: songs streamed from their files on SDL_mixer's one music stream,
+// addressed by track ids. Only one track sounds at a time; playing a track stops the one before.
+//
+//   MusicPlayer& music = AudioSystem::Of(world)->Music();
+//   auto track = music.Load("Sound/song_01");      // an id, or why the file did not load
+//   music.Play(track.Value());  ...  music.Pause(id);  music.Resume(id);  music.Release(id);
+//
+// Every call on an unknown id (never loaded, or released) does nothing and returns false or 0.
+// In a silent run (no audio device) tracks keep the same states, and their positions advance
+// with the frame clock, so a game and its tests behave the same with or without sound.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/error.h"
+
+struct _Mix_Music;
+
+namespace engine {
+
+class MixerDevice;
+class ResourceLoader;
+
+class MusicPlayer {
+public:
+    using TrackId = int;  // ids start at 1 and are never reused
+
+    MusicPlayer(ResourceLoader& resources, std::shared_ptr<MixerDevice> device);
+    ~MusicPlayer();
+    MusicPlayer(const MusicPlayer&) = delete;
+    MusicPlayer& operator=(const MusicPlayer&) = delete;
+
+    // Opens the sound file at `resourcePath` (kind Audio: .ogg, .wav or .mp3) as a new track.
+    Result<TrackId> Load(std::string_view resourcePath);
+    // Starts the track from its beginning, looping or once.
+    bool Play(TrackId id, bool loop = false);
+    bool Pause(TrackId id);
+    bool Resume(TrackId id);
+    bool Stop(TrackId id);
+    // Stops the track and frees it; the id is unknown afterwards.
+    bool Release(TrackId id);
+
+    bool IsLoaded(TrackId id) const { return _tracks.contains(id); }
+    bool IsPlaying(TrackId id) const;
+    bool IsPaused(TrackId id) const;
+    // Seconds from the start of the track; 0 for an unknown id.
+    double Position(TrackId id) const;
+    double Duration(TrackId id) const;
+    std::size_t TrackCount() const { return _tracks.size(); }
+
+    // Advances the playing track by a frame's unscaled seconds; the audio system calls it.
+    void Advance(double seconds);
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    struct Track {
+        std::string path;
+        double seconds = 0.0;
+        _Mix_Music* music = nullptr;  // null in a silent run
+        State state = State::Stopped;
+        double position = 0.0;
+        bool loop = false;
+    };
+    Track* Find(TrackId id);
+    const Track* Find(TrackId id) const;
+    void Free(Track& track);
+
+    ResourceLoader& _resources;
+    std::shared_ptr<MixerDevice> _device;
+    std::map<TrackId, Track> _tracks;
+    TrackId _nextId = 1;
+    TrackId _current = 0;  // the track that holds the music stream
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Touches, keys and the mouse, as they stand in the current frame.
+//
+// Platform events arrive through the runtime's event pump (PlatformEvents listeners) and are
+// turned into this frame's state when the input system polls, right after the pump:
+//   - touches: one entry per finger with its phase; a finger that went down this frame is Began,
+//     then Moved or Stationary on later frames, Ended or Canceled on its last frame (and gone the
+//     frame after). A finger that goes down and up within one frame is Began in that frame and
+//     Ended in the next, so nobody misses a quick tap. Real fingers take the lowest free id;
+//     the mouse with its left button held is finger 0.
+//   - keys: down and up this frame, and held; the back key is Escape (a phone's back button too).
+//   - positions are in canvas units (see engine/render/canvas_mapping.h).
+//
+// Tests and input scripts inject the same events (Inject*): they take effect at the next poll.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+#include "engine/input/touch.h"
+#include "engine/runtime/frame_system.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class PlatformEvents;
+
+class Input final : public FrameSystem {
+public:
+    // Listens to `events` (null: only injected input) for as long as it lives.
+    explicit Input(PlatformEvents* events);
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The input of the running application; null when none runs.
+    static Input* Active();
+
+    // Window position as fractions of its size (0,0 top left; 1,1 bottom right) -> canvas units.
+    using PointMapper = std::function<Vec2(Vec2 windowFraction)>;
+    void SetPointMapper(PointMapper mapper) { _mapper = std::move(mapper); }
+
+    void PollEvents() override;
+
+    std::span<const Touch> Touches() const { return _touches; }
+    std::size_t TouchCount() const { return _touches.size(); }
+    const Touch* FindTouch(int fingerId) const;
+    // The mouse (or the last touch) position.
+    Vec2 PointerPosition() const { return _pointer; }
+    bool KeyDown(Key key) const { return _down.contains(key); }
+    bool KeyUp(Key key) const { return _up.contains(key); }
+    bool KeyHeld(Key key) const { return _held.contains(key); }
+    bool BackKeyDown() const { return KeyDown(Key::Escape); }
+    // Wheel notches this frame; positive: away from the user (scroll up).
+    float WheelDelta() const { return _wheel; }
+
+    // Scripted input, for the next poll. Touch positions are in canvas units.
+    void InjectTouchDown(int fingerId, Vec2 position);
+    void InjectTouchMove(int fingerId, Vec2 position);
+    void InjectTouchUp(int fingerId, Vec2 position);
+    void InjectTouchCancel(int fingerId);
+    void InjectKeyDown(Key key);
+    void InjectKeyUp(Key key);
+    void InjectWheel(float notches);
+    // The mouse moving without its button held: only the pointer position changes.
+    void InjectPointerMove(Vec2 position);
+
+private:
+    enum class RawKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, CancelAll };
+    struct RawEvent {
+        RawKind kind;
+        std::int64_t source = 0;  // the platform's finger; kMouseSource for the mouse
+        Vec2 position;
+        Key key = Key::Unknown;
+        float wheel = 0.0f;
+    };
+    static constexpr std::int64_t kMouseSource = -1;
+    static constexpr std::int64_t kScriptSource = 1LL << 40;  // injected finger ids live above this
+
+    void Listen(const SDL_Event& event);
+    Vec2 MousePosition(std::uint32_t windowId, int x, int y) const;
+    void StartFrame();
+    // False when the event must wait for the next frame (a finger that began this frame ending).
+    bool Apply(const RawEvent& event);
+    Touch* TouchOf(std::int64_t source);
+    int FreeFingerId(std::int64_t source) const;
+
+    std::shared_ptr<Input*> _self;  // the event listener's way back here; null once this input is gone
+    PointMapper _mapper;
+    std::vector<RawEvent> _pending;
+    std::vector<Touch> _touches;
+    std::vector<std::int64_t> _sources;  // per touch
+    std::set<Key> _down, _up, _held;
+    Vec2 _pointer;
+    float _wheel = 0.0f;
+    bool _mouseHeld = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/label_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/font_library.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t KeyOf(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+
+int LineOffset(TextAlign align, int blockWidth, int lineWidth) {
+    switch (align) {
+        case TextAlign::Left: return 0;
+        case TextAlign::Center: return (blockWidth - lineWidth) / 2;
+        case TextAlign::Right: return blockWidth - lineWidth;
+    }
+    return 0;
+}
+
+// Runs of different faces may overlap by a pixel or two; the strongest coverage wins.
+void MergeCoverage(Bitmap& target, SDL_Surface* glyphs, int left, int top) {
+    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) return;  // what blended rendering always gives
+    SDL_LockSurface(glyphs);
+    for (int y = 0; y < glyphs->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        for (int x = 0; x < glyphs->w; ++x) {
+            const auto a = static_cast<std::uint8_t>(row[x] >> 24);
+            if (a > target.At(left + x, top + y).a) target.Set(left + x, top + y, {255, 255, 255, a});
+        }
+    }
+    SDL_UnlockSurface(glyphs);
+}
+
+}  // namespace
+
+LabelCache::LabelCache(SDL_Renderer* device, FontLibrary& fonts) : _device(device), _fonts(fonts) {}
+
+LabelCache::~LabelCache() {
+    for (auto& [key, entry] : _entries) {
+        if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
+    }
+}
+
+bool LabelCache::SameLook(const Entry& entry, const LabelRequest& request) {
+    return entry.pixelSize == request.pixelSize && entry.bold == request.bold && entry.wrap == request.wrap &&
+           (!request.wrap || entry.wrapWidth == request.wrapWidth) && entry.align == request.align &&
+           entry.text == request.text;
+}
+
+const LabelRaster& LabelCache::Get(const LabelRequest& request, std::uint64_t frame) {
+    auto [it, added] = _entries.try_emplace(KeyOf(request.owner));
+    Entry& entry = it->second;
+    entry.lastUsed = frame;
+    if (added || (entry.revision != request.revision && !SameLook(entry, request)) ||
+        entry.pixelSize != request.pixelSize || (request.wrap && entry.wrapWidth != request.wrapWidth)) {
+        Rasterize(entry, request);
+    }
+    entry.revision = request.revision;
+    return entry.raster;
+}
+
+void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
+    ++_rasterizeCount;
+    entry.text = std::string(request.text);
+    entry.pixelSize = request.pixelSize;
+    entry.bold = request.bold;
+    entry.wrap = request.wrap;
+    entry.wrapWidth = request.wrapWidth;
+    entry.align = request.align;
+    if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
+    entry.raster = {};
+
+    const TextBlock block =
+        LayOutText(_fonts, request.text, {request.pixelSize, request.bold, request.wrap, request.wrapWidth});
+    if (block.width <= 0 || block.height <= 0) return;
+    Bitmap pixels(block.width, block.height, {255, 255, 255, 0});
+    for (const TextLine& line : block.lines) {
+        const int lineLeft = LineOffset(request.align, block.width, line.width);
+        for (const TextRun& run : line.runs) {
+            TTF_Font* font = _fonts.Font(run.face, request.pixelSize);
+            if (!font || run.utf8.empty()) continue;
+            PrepareRunFont(font, run.thai);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyphs) continue;
+            MergeCoverage(pixels, glyphs, lineLeft + run.x, line.top + line.ascent - TTF_FontAscent(font));
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry.raster = {texture, pixels.Width(), pixels.Height()};
+}
+
+void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        const ObjectId owner{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
+        if (Object::Resolve(owner) == nullptr || frame - it->second.lastUsed > idleFrames) {
+            if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

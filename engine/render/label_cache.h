@@ -1,0 +1,75 @@
+// Rendered text labels, kept per label until something that changes their pixels changes: the
+// text, size, weight, wrapping, alignment, the wrap width or the canvas scale. Colour is applied
+// when drawing, so a label that only changes colour (a fade) is not set again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/object/object_id.h"
+#include "engine/render/text_align.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class FontLibrary;
+
+struct LabelRequest {
+    ObjectId owner;
+    std::uint64_t revision = 0;  // the owner's change counter: equal means nothing changed
+    std::string_view text;
+    int pixelSize = 24;
+    bool bold = false;
+    bool wrap = false;
+    int wrapWidth = 0;  // pixels
+    TextAlign align = TextAlign::Left;
+};
+
+// The label's pixels: white text on transparent, to be tinted when drawn. Null texture: nothing to show.
+struct LabelRaster {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class LabelCache {
+public:
+    LabelCache(SDL_Renderer* device, FontLibrary& fonts);
+    ~LabelCache();
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+
+    const LabelRaster& Get(const LabelRequest& request, std::uint64_t frame);
+    // Labels set so far: each counts once per change, however often it is drawn.
+    std::size_t RasterizeCount() const { return _rasterizeCount; }
+    std::size_t Size() const { return _entries.size(); }
+    // Drops labels whose owner is gone or that were not drawn for `idleFrames` frames.
+    void Sweep(std::uint64_t frame, std::uint64_t idleFrames);
+
+private:
+    struct Entry {
+        std::uint64_t revision = 0;
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        bool wrap = false;
+        int wrapWidth = 0;
+        TextAlign align = TextAlign::Left;
+        std::uint64_t lastUsed = 0;
+        LabelRaster raster;
+    };
+    static bool SameLook(const Entry& entry, const LabelRequest& request);
+    void Rasterize(Entry& entry, const LabelRequest& request);
+
+    SDL_Renderer* _device;
+    FontLibrary& _fonts;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::size_t _rasterizeCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAxisTolerance = 0.01f;
+
+SDL_Color ToSdl(Color colour) {
+    auto channel = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+}
+
+void Modulate(SDL_Texture* texture, SDL_Color colour) {
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+}
+
+std::shared_ptr<const Texture> MakeMissingPicture() {
+    constexpr int kSize = 16;
+    constexpr int kCheck = 4;
+    Bitmap checks(kSize, kSize, {0, 0, 0, 255});
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if ((x / kCheck + y / kCheck) % 2 == 0) checks.Set(x, y, {255, 0, 255, 255});
+        }
+    }
+    return Texture::FromBitmap(std::move(checks), "missing");
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* device)
+    : _device(device),
+      _missing(MakeMissingPicture()),
+      _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {}
+
+Painter::~Painter() {
+    for (auto& [serial, upload] : _uploads) SDL_DestroyTexture(upload.device);
+}
+
+void Painter::BeginFrame(const CanvasMapping& mapping) {
+    _mapping = mapping;
+    _drawCount = 0;
+    SDL_RenderSetClipRect(_device, nullptr);
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
+    SDL_RenderClear(_device);
+    SetClip(std::nullopt);
+}
+
+void Painter::SetClip(const std::optional<Rect>& canvasRect) {
+    Rect pixels = _mapping.Viewport();
+    if (canvasRect) {
+        const Vec2 a = _mapping.ToPixels(canvasRect->Min());
+        const Vec2 b = _mapping.ToPixels(canvasRect->Max());
+        pixels = Intersect(pixels, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    const int left = static_cast<int>(std::lround(pixels.x));
+    const int top = static_cast<int>(std::lround(pixels.y));
+    const SDL_Rect clip{left, top, static_cast<int>(std::lround(pixels.x + pixels.width)) - left,
+                        static_cast<int>(std::lround(pixels.y + pixels.height)) - top};
+    SDL_RenderSetClipRect(_device, &clip);
+}
+
+SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
+    if (auto found = _uploads.find(texture.Serial()); found != _uploads.end()) return found->second.device;
+    const Bitmap& pixels = texture.Pixels();
+    SDL_Texture* device =
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    if (device) {
+        SDL_UpdateTexture(device, nullptr, pixels.Data(), pixels.Pitch());
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+        // The checks of the missing picture stay sharp; everything else is filtered.
+        SDL_SetTextureScaleMode(device, &texture == _missing.get() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    _uploads.emplace(texture.Serial(), Upload{texture.weak_from_this(), device});
+    return device;
+}
+
+void Painter::ReleaseUnused() {
+    for (auto it = _uploads.begin(); it != _uploads.end();) {
+        if (it->second.texture.expired()) {
+            SDL_DestroyTexture(it->second.device);
+            it = _uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas, const Rect& localRect,
+                          Color colour) {
+    SDL_Texture* device = DeviceTexture(texture);
+    if (!device) return;
+    Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source, toCanvas,
+         localRect, colour);
+}
+
+void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas, const Rect& localRect,
+                         Color colour) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    Copy(raster, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour);
+}
+
+void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
+                          std::string_view reason) {
+    if (_reportedMissing.emplace(resourcePath).second) {
+        LogError("FAILED Renderer texture: " + std::string(resourcePath) + " (" + std::string(reason) + ")");
+    }
+    const float size = static_cast<float>(_missing->Width());
+    DrawTexture(*_missing, {0.0f, 0.0f, size, size}, toCanvas, localRect, Color::White());
+}
+
+// Axis-aligned placements (the common case) go through the renderer's copy, which the software
+// renderer turns into a fast blit; rotated or skewed ones become two triangles.
+void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
+                   const Rect& localRect, Color colour) {
+    const SDL_Color tint = ToSdl(colour);
+    if (tint.a == 0 || localRect.Empty() || source.Empty()) return;
+    const Affine2D& m = toCanvas;
+    const Vec2 origin = _mapping.ToPixels(m.Apply(localRect.Min()));
+    const Vec2 alongX = _mapping.ToPixels(m.Apply({localRect.x + localRect.width, localRect.y})) - origin;
+    const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    ++_drawCount;
+    if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance) {
+        const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x), std::min(origin.y, origin.y + alongY.y),
+                                    std::abs(alongX.x), std::abs(alongY.y)};
+        const int left = static_cast<int>(std::lround(source.x));
+        const int top = static_cast<int>(std::lround(source.y));
+        const SDL_Rect from{left, top, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - left),
+                            std::max(1, static_cast<int>(std::lround(source.y + source.height)) - top)};
+        // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
+        const int flip = (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
+        Modulate(texture, tint);
+        if (flip == 0) {
+            SDL_RenderCopyF(_device, texture, &from, &destination);
+        } else {
+            SDL_RenderCopyExF(_device, texture, &from, &destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    const float u0 = source.x / textureSize.x;
+    const float u1 = (source.x + source.width) / textureSize.x;
+    const float v0 = source.y / textureSize.y;
+    const float v1 = (source.y + source.height) / textureSize.y;
+    // Texture rows run down while local y runs up: the rectangle's bottom shows the source's last row.
+    const Vec2 corners[4] = {origin, origin + alongX, origin + alongX + alongY, origin + alongY};
+    const SDL_FPoint uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, uvs[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    Modulate(texture, {255, 255, 255, 255});
+    SDL_RenderGeometry(_device, texture, vertices, 4, kIndices, 6);
+}
+
+void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
+                            std::span<const int> indices, const Affine2D& toCanvas, Color colour) {
+    SDL_Texture* device = DeviceTexture(texture);
+    const SDL_Color tint = ToSdl(colour);
+    if (!device || tint.a == 0 || vertices.empty() || indices.empty()) return;
+    const float width = static_cast<float>(texture.Width());
+    const float height = static_cast<float>(texture.Height());
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const TexturedVertex& vertex : vertices) {
+        const Vec2 pixel = _mapping.ToPixels(toCanvas.Apply(vertex.position));
+        converted.push_back({{pixel.x, pixel.y}, tint, {vertex.texel.x / width, vertex.texel.y / height}});
+    }
+    ++_drawCount;
+    Modulate(device, {255, 255, 255, 255});
+    SDL_RenderGeometry(_device, device, converted.data(), static_cast<int>(converted.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Draws textured shapes given in a node's local space onto the output, through the canvas
+// mapping. The only part of the engine that issues SDL draw calls; everything above it speaks
+// canvas units (y up) and Color.
+//
+// Each frame: BeginFrame (clears to black and limits drawing to the canvas's viewport, so the
+// letterbox bars stay black), then any number of draws, in order, back to front.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/canvas_mapping.h"
+#include "engine/render/rect.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// A corner of a triangle: a point in the node's local space and the texture pixel it shows.
+struct TexturedVertex {
+    Vec2 position;
+    Vec2 texel;
+};
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* device);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void BeginFrame(const CanvasMapping& mapping);
+    const CanvasMapping& Mapping() const { return _mapping; }
+
+    // The `source` part (texture pixels) of `texture`, stretched over `localRect` placed by `toCanvas`.
+    void DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas, const Rect& localRect,
+                     Color colour);
+    void DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices, std::span<const int> indices,
+                       const Affine2D& toCanvas, Color colour);
+    // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
+    void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas, const Rect& localRect,
+                    Color colour);
+    // The picture of a missing texture: magenta and black checks. The first time a path is missing,
+    // one line "FAILED Renderer texture: <path> (<reason>)" is logged.
+    void DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
+                     std::string_view reason);
+
+    // Limits drawing to a canvas-space rectangle inside the viewport; none: the whole viewport.
+    void SetClip(const std::optional<Rect>& canvasRect);
+
+    // One white pixel: what a picture-less image stretches and tints.
+    const Texture& White() const { return *_white; }
+
+    SDL_Renderer* Device() const { return _device; }
+    // SDL draw calls since BeginFrame.
+    std::size_t DrawCount() const { return _drawCount; }
+    // Device copies of textures, for tests of the upload cache.
+    std::size_t UploadedCount() const { return _uploads.size(); }
+    // Drops the device copies of textures that no longer exist.
+    void ReleaseUnused();
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> texture;
+        SDL_Texture* device = nullptr;
+    };
+    SDL_Texture* DeviceTexture(const Texture& texture);
+    void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
+              const Rect& localRect, Color colour);
+
+    SDL_Renderer* _device;
+    CanvasMapping _mapping;
+    std::unordered_map<std::uint64_t, Upload> _uploads;
+    std::shared_ptr<const Texture> _missing;
+    std::shared_ptr<const Texture> _white;
+    std::unordered_set<std::string> _reportedMissing;
+    std::size_t _drawCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/presentation.h"
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/platform_events.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine {
+
+void AddPresentation(Runtime& runtime) {
+    if (Status registered = RegisterUiTypes(runtime.Types()); !registered) LogError(registered.GetError().Describe());
+    runtime.Templates().SetLayoutType(std::string(RectTransform::kTypeName));
+
+    auto renderer = Renderer::Open(runtime.Options(), runtime.GetWorld(), runtime.Options().assetsRoot / "Fonts");
+    if (!renderer) {
+        LogError("Renderer - " + renderer.GetError().Describe());
+        // Runtime::Run has no failure exit yet; a game without a screen must not pretend to run.
+        std::exit(EXIT_FAILURE);
+    }
+    auto input = std::make_unique<Input>(&runtime.Events());
+    Renderer* drawing = renderer.Value().get();
+    input->SetPointMapper([drawing](Vec2 fraction) { return drawing->WindowFractionToCanvas(fraction); });
+    drawing->Listen(runtime.Events());
+    auto events = std::make_unique<UiEventSystem>(*input, runtime.GetWorld());
+    runtime.AddSystem(std::move(input));
+    runtime.AddSystem(std::move(events));
+    runtime.AddSystem(std::move(renderer).Value());
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The drawing system: each frame, after the routines, it draws the world's graphics in drawing
+// order (engine/ui/draw_list.h) onto the reference canvas fitted to the window (or the offscreen
+// surface), takes the screenshots that are due, and shows the frame. F11 toggles full screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/canvas_mapping.h"
+#include "engine/runtime/frame_system.h"
+#include "engine/runtime/runtime_options.h"
+#include "engine/ui/draw_list.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class FontLibrary;
+class LabelCache;
+class Painter;
+class PlatformEvents;
+class Window;
+class World;
+
+class Renderer final : public FrameSystem {
+public:
+    // Opens the window (or the offscreen surface); fails with the reason when it cannot.
+    static Result<std::unique_ptr<Renderer>> Open(const RuntimeOptions& options, World& world,
+                                                  const std::filesystem::path& fontFolder);
+    ~Renderer() override;
+
+    // The renderer of the running application; null when none runs.
+    static Renderer* Active();
+
+    // Listens for the full-screen key and window changes.
+    void Listen(PlatformEvents& events);
+    void Draw() override;
+    // Skips drawing while off (measurements of the rest of the frame).
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    const CanvasMapping& Mapping() const { return _mapping; }
+    // A window position as fractions of its size, in canvas units.
+    Vec2 WindowFractionToCanvas(Vec2 fraction) const;
+
+    // The last frame drawn.
+    Result<Bitmap> Capture() const;
+    Status SaveScreenshot(const std::filesystem::path& file) const;
+
+    // Labels set so far (a label that does not change is set once, however often it is drawn).
+    std::size_t LabelRasterizations() const;
+    // SDL draw calls of the last frame.
+    std::size_t LastDrawCount() const { return _lastDrawCount; }
+    const Painter& GetPainter() const { return *_painter; }
+
+private:
+    Renderer(World& world, std::unique_ptr<Window> window, const std::filesystem::path& fontFolder,
+             std::vector<ScreenshotRequest> screenshots);
+    void OnEvent(const SDL_Event& event);
+    void UpdateMapping();
+    void TakeDueScreenshots();
+
+    World& _world;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<LabelCache> _labels;
+    std::shared_ptr<Renderer*> _self;  // the event listener's way back here
+    CanvasMapping _mapping;
+    DrawList _drawList;
+    std::vector<ScreenshotRequest> _screenshots;  // not yet taken, soonest first
+    std::uint64_t _frame = 0;
+    std::size_t _lastDrawCount = 0;
+    bool _enabled = true;
+};
+
+}  // namespace engine

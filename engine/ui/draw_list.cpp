@@ -1,0 +1,77 @@
+#include "engine/ui/draw_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/object/world.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine {
+
+void DrawList::Collect(const World& world) {
+    _groups.clear();
+    _items.clear();
+    _freeGroup = -1;
+    for (std::size_t i = 0; i < world.RootCount(); ++i) Visit(world.Root(i), ScreenLayout(), -1, std::nullopt, false);
+    std::vector<std::size_t> order(_groups.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return _groups[a].key < _groups[b].key; });
+    for (std::size_t index : order) _items.insert(_items.end(), _groups[index].items.begin(), _groups[index].items.end());
+}
+
+int DrawList::FreeGroup() {
+    if (_freeGroup < 0) {
+        _freeGroup = static_cast<int>(_groups.size());
+        _groups.push_back({1, {}});
+    }
+    return _freeGroup;
+}
+
+void DrawList::Visit(const Node& node, const NodeLayout& parent, int group, const std::optional<Rect>& clip,
+                     bool insideCanvas) {
+    if (!node.ActiveSelf()) return;
+    const Canvas* canvas = nullptr;
+    const RectTransform* rect = nullptr;
+    const ScrollView* scroll = nullptr;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (!canvas) canvas = dynamic_cast<const Canvas*>(&component);
+        if (!rect) rect = dynamic_cast<const RectTransform*>(&component);
+        if (!scroll) scroll = dynamic_cast<const ScrollView*>(&component);
+    }
+    if (canvas && !canvas->Enabled()) return;  // a switched-off canvas hides what it holds
+    const NodeLayout layout = canvas && !insideCanvas ? ScreenLayout() : ChildLayout(parent, node, rect);
+    if (canvas) {
+        group = static_cast<int>(_groups.size());
+        _groups.push_back({2 * static_cast<std::int64_t>(canvas->SortingOrder()), {}});
+    }
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+        if (!graphic || !graphic->Enabled()) continue;
+        if (group < 0) group = FreeGroup();
+        _groups[static_cast<std::size_t>(group)].items.push_back({graphic, layout, clip});
+    }
+    std::optional<Rect> childClip = clip;
+    if (scroll && scroll->Enabled()) {
+        const Rect bounds = layout.CanvasBounds();
+        childClip = clip ? Intersect(*clip, bounds) : bounds;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Visit(node.Child(i), layout, group, childClip, insideCanvas || canvas != nullptr);
+    }
+}
+
+const DrawItem* DrawList::HitTest(Vec2 canvasPoint) const {
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+        if (!it->graphic->RaycastTarget()) continue;
+        if (it->clip && !it->clip->Contains(canvasPoint)) continue;
+        if (it->layout.Contains(canvasPoint)) return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The scene's graphics in drawing order, back to front, each with its layout and clipping (see
+// engine/ui/canvas.h for the order). Built fresh for each frame and for hit tests; only active
+// nodes and enabled components take part.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/rect.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class Graphic;
+class World;
+
+struct DrawItem {
+    Graphic* graphic = nullptr;
+    NodeLayout layout;
+    std::optional<Rect> clip;  // canvas units; set below a scroll view
+};
+
+class DrawList {
+public:
+    void Collect(const World& world);
+    std::span<const DrawItem> Items() const { return _items; }
+    // The frontmost raycast target under a canvas point, or null.
+    const DrawItem* HitTest(Vec2 canvasPoint) const;
+
+private:
+    struct Group {
+        std::int64_t key = 0;  // twice the sorting order; the group outside canvases is 1
+        std::vector<DrawItem> items;
+    };
+    void Visit(const Node& node, const NodeLayout& parent, int group, const std::optional<Rect>& clip,
+               bool insideCanvas);
+    int FreeGroup();
+
+    std::vector<Group> _groups;  // in hierarchy order of their canvases
+    int _freeGroup = -1;
+    std::vector<DrawItem> _items;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// A small map that remembers the order in which keys first arrived: the stored pair lists are
+// written in that order. Lookups are linear, which suits maps of a handful of entries.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Framework::Progress {
+
+template <typename Key, typename Value>
+class InsertionOrderedMap {
+public:
+    using Entry = std::pair<Key, Value>;
+
+    template <typename Probe>
+    const Value* Find(const Probe& key) const {
+        for (const Entry& entry : _entries) {
+            if (entry.first == key) return &entry.second;
+        }
+        return nullptr;
+    }
+    template <typename Probe>
+    Value* Find(const Probe& key) {
+        return const_cast<Value*>(std::as_const(*this).Find(key));
+    }
+    // Replaces the value of a known key; a new key goes last.
+    template <typename Probe>
+    void Set(const Probe& key, Value value) {
+        if (Value* known = Find(key)) {
+            *known = std::move(value);
+            return;
+        }
+        _entries.emplace_back(Key(key), std::move(value));
+    }
+    void Clear() { _entries.clear(); }
+    std::size_t Size() const { return _entries.size(); }
+    bool Empty() const { return _entries.empty(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
+
+    friend bool operator==(const InsertionOrderedMap&, const InsertionOrderedMap&) = default;
+
+private:
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Framework::Progress

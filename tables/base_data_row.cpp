@@ -1,0 +1,48 @@
+#include "tables/base_data_row.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tables/table_data_error.h"
+
+namespace Framework::Table {
+
+template <TableNumber T>
+T BaseDataRow::ToNumber(std::string_view text, std::string_view name) const {
+    T value{};
+    if (text.empty() || ParsePlainDigits(text, value)) return value;
+    engine::Result<T> parsed = ParseTableNumber<T>(text);
+    if (!parsed) {
+        throw TableNumberError(
+            Describe(MainNode(), "column '" + std::string(name) + "': " + parsed.GetError().message));
+    }
+    return parsed.Value();
+}
+
+template <TableNumber T>
+void BaseDataRow::GetData(T& value, std::string_view name) const {
+    value = T{};  // a cell that raises leaves 0 behind, not the previous value
+    value = ToNumber<T>(GetCellText(name), name);
+}
+
+template <TableNumber T>
+void BaseDataRow::GetArrayData(std::span<T> array, std::string_view name) const {
+    std::fill(array.begin(), array.end(), T{});
+    VisitArrayCell(name, array.size(), array.size(), true,
+                   [&](std::size_t index, std::string_view text) { array[index] = ToNumber<T>(text, name); });
+}
+
+template void BaseDataRow::GetData(std::uint8_t&, std::string_view) const;
+template void BaseDataRow::GetData(std::int16_t&, std::string_view) const;
+template void BaseDataRow::GetData(std::uint16_t&, std::string_view) const;
+template void BaseDataRow::GetData(float&, std::string_view) const;
+template void BaseDataRow::GetData(std::int32_t&, std::string_view) const;
+template void BaseDataRow::GetData(std::uint32_t&, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<std::uint8_t>, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<std::int16_t>, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<std::uint16_t>, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<float>, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<std::int32_t>, std::string_view) const;
+template void BaseDataRow::GetArrayData(std::span<std::uint32_t>, std::string_view) const;
+
+}  // namespace Framework::Table

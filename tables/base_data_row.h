@@ -1,0 +1,36 @@
+// BaseDataRow: one row of a table, with the number getters on top of the string ones.
+// A number cell that is empty reads as 0; otherwise it must parse (see table_number.h) and fit
+// the target, else a TableNumberError naming the place is raised.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "tables/base_data.h"
+#include "tables/table_number.h"
+
+namespace Framework::Table {
+
+class BaseDataRow : public BaseData {
+public:
+    using BaseData::BaseData;
+
+    template <TableNumber T>
+    void GetData(T& value, std::string_view name) const;
+
+    // Exactly array.size() entries; an empty entry reads as 0.
+    template <TableNumber T>
+    void GetArrayData(std::span<T> array, std::string_view name) const;
+    template <TableNumber T, std::size_t N>
+    void GetArrayData(std::array<T, N>& array, std::string_view name) const {
+        GetArrayData(std::span<T>(array), name);
+    }
+
+private:
+    template <TableNumber T>
+    T ToNumber(std::string_view text, std::string_view name) const;
+};
+
+}  // namespace Framework::Table

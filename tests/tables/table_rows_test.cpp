@@ -1,0 +1,199 @@
+// How cells become row fields: empty cells, order, repeats, comments, limits and partial loads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tables/base_tables.h"
+#include "tables/table_data_error.h"
+#include "tables/table_file.h"
+#include "tests/tables/table_test_support.h"
+
+namespace Framework::Table {
+namespace {
+
+// Loads `rows` (children of "data") into `table` from a file written under its own name.
+template <typename Container>
+bool LoadRows(Container& table, std::string_view rows) {
+    table_test::TableFolder folder;
+    folder.Write(table.SourceFileName(), table_test::TableText(rows));
+    table.SetResources(&folder.Resources());
+    engine::LogCapture quiet;
+    return table.LoadTableXMLData(table.SourceFileName());
+}
+
+std::string ExpRow(int id, std::string_view songExp, std::string_view image = "i") {
+    return "<row><ID>" + std::to_string(id) + "</ID><SongExp>" + std::string(songExp) +
+           "</SongExp><BurningImg>" + std::string(image) + "</BurningImg><BurningFx>f</BurningFx></row>";
+}
+
+std::string Repeat(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+TEST(TableRows, EmptyCellsReadAsZeroAndEmptyText) {
+    BaseExpTable exp;
+    ASSERT_TRUE(
+        LoadRows(exp, "<row><ID>1</ID><SongExp></SongExp><BurningImg/><BurningFx>  \n </BurningFx></row>"));
+    EXPECT_EQ(exp.Find(1)->m_dwSongExp, 0u);
+    EXPECT_EQ(exp.Find(1)->m_szBurningImg, "");
+    EXPECT_EQ(exp.Find(1)->m_szBurningFx, "");
+
+    BaseQuizbalanceTable balance;
+    ASSERT_TRUE(
+        LoadRows(balance,
+                 "<row><stageidx>2</stageidx><quiztbidx_min><value/><value> 7 </value><value/><value/>"
+                 "<value/></quiztbidx_min><quiztbidx_max>" +
+                     Repeat("<value>9</value>", 5) + "</quiztbidx_max></row>"));
+    EXPECT_EQ(balance.Find(2)->m_dwquiztbidx_min, (std::array<std::uint32_t, 5>{0, 7, 0, 0, 0}));
+    EXPECT_EQ(balance.Find(2)->m_dwquiztbidx_max[4], 9u);
+}
+
+TEST(TableRows, StringArrayWithFewerEntriesLeavesTheRestAbsent) {
+    BaseStringTable strings;
+    ASSERT_TRUE(LoadRows(strings,
+                         "<row><Index>4001</Index><language><value> Helium </value><value/>"
+                         "<value>헬륨</value></language></row>"));
+    const StringTable& row = *strings.Find(4001);
+    EXPECT_EQ(row.m_szlanguage[0], "Helium");
+    EXPECT_EQ(row.m_szlanguage[1], "");  // present but empty, unlike the slots past the last entry
+    EXPECT_EQ(row.m_szlanguage[2], "헬륨");
+    for (std::size_t slot = 3; slot < row.m_szlanguage.size(); ++slot)
+        EXPECT_FALSE(row.m_szlanguage[slot]) << slot;
+}
+
+TEST(TableRows, CellsInAnyOrderFirstOfARepeatCountsOthersIgnored) {
+    BaseExpTable exp;
+    ASSERT_TRUE(
+        LoadRows(exp,
+                 "<row><Extra>9</Extra><BurningFx>f</BurningFx><!-- note --><SongExp>5</SongExp>"
+                 "<SongExp>6</SongExp><BurningImg> a<b>c</b><![CDATA[d]]> </BurningImg><ID>3</ID></row>"));
+    const ExpTable* row = exp.Find(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_dwSongExp, 5u);
+    EXPECT_EQ(row->m_szBurningImg, "acd");  // all inner text, joined, then trimmed
+}
+
+TEST(TableRows, RepeatedKeysKeepTheFirstAndEnumerateInFileOrder) {
+    BaseExpTable exp;
+    ASSERT_TRUE(LoadRows(exp, ExpRow(3, "30") + ExpRow(1, "10") + ExpRow(3, "99") + ExpRow(2, "20")));
+    EXPECT_EQ(exp.Count(), 3u);
+    EXPECT_EQ(exp.Find(3)->m_dwSongExp, 30u);
+    std::vector<std::int32_t> keys;
+    for (const auto& [key, row] : exp.GetEnumrator()) {
+        keys.push_back(key);
+        EXPECT_EQ(exp.Find(key), &row);
+    }
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{3, 1, 2}));
+    EXPECT_TRUE(exp.IsExistIndex(2));
+    EXPECT_FALSE(exp.IsExistIndex(4));
+    EXPECT_EQ(exp.Find(4), nullptr);
+}
+
+TEST(TableRows, ErrorInRowKeepsTheRowsBeforeIt) {
+    struct Case {
+        std::string name;
+        std::string third;  // the bad third row
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"comment among the rows", "<!-- a comment -->", "row 3 (line 1): a comment among the rows"},
+        {"comment among entries",
+         "<row><Index>3</Index><language><value>a</value><!-- b --></language></row>",
+         "row 3 (line 1): column 'language' entry 2 is a comment"},
+        {"text among entries", "<row><Index>3</Index><language>plain</language></row>",
+         "column 'language' entry 1 is text outside a value element"},
+        {"bad number", "<row><Index>-3</Index><language><value>a</value></language></row>",
+         "column 'Index': '-3' does not fit in an unsigned 32-bit number"},
+    };
+    for (const Case& test : cases) {
+        BaseStringTable strings;
+        const std::string good =
+            "<row><Index>1</Index><language><value>a</value></language></row>"
+            "<row><Index>2</Index><language><value>b</value></language></row>";
+        try {
+            LoadRows(strings,
+                     good + test.third + "<row><Index>4</Index><language><value>d</value></language></row>");
+            ADD_FAILURE() << test.name << ": no error";
+        } catch (const TableDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(test.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("Table/StringTable.xml row 3", 0), 0u) << error.what();
+        }
+        EXPECT_EQ(strings.Count(), 2u) << test.name;
+        EXPECT_NE(strings.Find(2), nullptr) << test.name;
+        EXPECT_EQ(strings.Find(4), nullptr) << test.name;
+    }
+}
+
+TEST(TableRows, LengthLimitsCountCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        bool loads;
+    };
+    const std::string hangul = "가";  // three bytes in UTF-8
+    for (const Case& test : {Case{Repeat(hangul, 100), true}, Case{Repeat(hangul, 101), false},
+                             Case{Repeat("a", 100), true}, Case{Repeat("a", 101), false}}) {
+        BaseExpTable exp;
+        const std::string rows = ExpRow(1, "1", test.text);
+        if (test.loads) {
+            ASSERT_TRUE(LoadRows(exp, rows));
+            EXPECT_EQ(exp.Find(1)->m_szBurningImg, test.text);
+        } else {
+            EXPECT_THROW(LoadRows(exp, rows), TableDataError) << test.text.size();
+        }
+    }
+    for (const Case& test : {Case{Repeat(hangul, 512), true}, Case{Repeat(hangul, 513), false}}) {
+        BaseStringTable strings;
+        const std::string rows = "<row><Index>1</Index><language><value>x</value><value>" + test.text +
+                                 "</value></language></row>";
+        if (test.loads) {
+            EXPECT_TRUE(LoadRows(strings, rows));
+        } else {
+            EXPECT_THROW(LoadRows(strings, rows), TableDataError);
+        }
+    }
+}
+
+TEST(TableRows, NoteRowWithoutNotesStillHoldsFullArrays) {
+    const std::string full = Repeat("<value>0</value>", 301);
+    const std::string rows =
+        "<row><lndex>10001</lndex><LineGroup>0</LineGroup><Direction>0</Direction><ElementKey>" + full +
+        "</ElementKey><ElementKeyPress>" + full + "</ElementKeyPress></row>";
+    BaseNoteTable notes;
+    ASSERT_TRUE(LoadRows(notes, rows));
+    EXPECT_EQ(notes.Find(10001u)->m_dwDirection, 0u);
+    const std::string shortRow =
+        "<row><lndex>10002</lndex><LineGroup>0</LineGroup><Direction>0</Direction><ElementKey>" + full +
+        "</ElementKey><ElementKeyPress>" + Repeat("<value>0</value>", 300) + "</ElementKeyPress></row>";
+    EXPECT_THROW(LoadRows(notes, shortRow), TableDataError);
+}
+
+TEST(TableRows, UnsignedKeysMapToSignedLookups) {
+    BaseExpTable exp;
+    ASSERT_TRUE(LoadRows(exp, "<row><ID>4294967295</ID><SongExp/><BurningImg/><BurningFx/></row>"));
+    EXPECT_NE(exp.Find(-1), nullptr);
+    EXPECT_EQ(exp.Find(4294967295u), exp.Find(-1));
+}
+
+TEST(TableRows, FileRecordsItsPartsAndFindsNodesDepthFirst) {
+    TableFile file;
+    engine::LogCapture quiet;
+    ASSERT_TRUE(
+        file.LoadXmlText("<t><data/><file> first </file><colums><c><x n='1'/></c><x n='2'/></colums>"
+                         "<file>Last</file><!-- c --></t>",
+                         "Probe"));
+    EXPECT_EQ(file.FileName(), "Last");
+    EXPECT_EQ(file.SourceName(), "Table/Probe.xml");
+    ASSERT_NE(file.DataTable(), nullptr);
+    EXPECT_FALSE(file.DataNode().HasChildren());
+    const engine::XmlNode found = BaseTable::GetNode(file.ColumnNode(), "x");
+    EXPECT_EQ(found.Attribute("n").Value(), "1");
+    EXPECT_EQ(BaseTable::GetNode(file.ColumnNode(), "colums"), file.ColumnNode());
+    EXPECT_FALSE(BaseTable::GetNode(file.ColumnNode(), "data"));
+    EXPECT_FALSE(file.DataTable()->Fetch(engine::XmlNode(), 1));
+}
+
+}  // namespace
+}  // namespace Framework::Table
