@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/manager_lookup.h"
 #include "engine/core/log.h"
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
@@ -20,19 +21,7 @@ class ComponentSingleton : public engine::Component {
 public:
     // The registered instance; else the first T in the scene; else a new hidden top-level node
     // named kTypeName carrying a new T (whose OnCreate runs before this returns).
-    static T& Instance() {
-        if (T* registered = _instance.Get()) return *registered;
-        engine::World& world = *engine::World::Active();
-        if (T* existing = world.FindFirstComponent<T>()) {
-            _instance = existing;
-            return *existing;
-        }
-        engine::Node* node = world.CreateNode(std::string(T::kTypeName));
-        node->SetHideFlags(engine::HideFlags::HideAndDontSave);
-        T* created = node->AddComponent<T>();
-        if (!_instance) _instance = created;
-        return *_instance.Get();
-    }
+    static T& Instance() { return detail::FindOrCreateManager(_instance); }
     // The registered instance or null, without creating one.
     static T* RegisteredInstance() { return _instance.Get(); }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/manager_lookup.h"
 #include "engine/core/log.h"
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
@@ -15,19 +16,7 @@ namespace Framework::Misc {
 template <typename T>
 class PersistentComponentSingleton : public engine::Component {
 public:
-    static T& Instance() {
-        if (T* registered = _instance.Get()) return *registered;
-        engine::World& world = *engine::World::Active();
-        if (T* existing = world.FindFirstComponent<T>()) {
-            _instance = existing;
-            return *existing;
-        }
-        engine::Node* node = world.CreateNode(std::string(T::kTypeName));
-        node->SetHideFlags(engine::HideFlags::HideAndDontSave);
-        T* created = node->AddComponent<T>();
-        if (!_instance) _instance = created;
-        return *_instance.Get();
-    }
+    static T& Instance() { return detail::FindOrCreateManager(_instance); }
     static T* RegisteredInstance() { return _instance.Get(); }
 
     // The same checks as ComponentSingleton; only sets the parent, records nothing.

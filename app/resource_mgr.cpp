@@ -1,5 +1,7 @@
 #include "app/resource_mgr.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
@@ -61,6 +63,16 @@ engine::Node* ResourceMgr::GetCreature(std::string_view templateName) {
     if (templateName.empty()) return nullptr;
     return Copy("Prefabs/Creature/" + std::string(templateName), "FAILED GetCreature : " + std::string(templateName),
                 templateName);
+}
+
+std::shared_ptr<const engine::AudioClip> ResourceMgr::GetAudioClip(std::string_view audioName) {
+    engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
+    auto clip = audio ? audio->LoadClip(audioName) : engine::Error("no audio system");
+    if (!clip) {
+        engine::LogInfo("FAILED GetAudioClip : " + std::string(audioName));
+        return nullptr;
+    }
+    return clip.Value();
 }
 
 void ResourceMgr::UnloadUnusedAssets() {

@@ -3,6 +3,7 @@
 // path does not resolve. The engine's loader caches, so repeated loads of one path are cheap.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,9 @@
 #include "app/i_common_mgr.h"
 
 namespace engine {
+class AudioClip;
 class Node;
-}
+}  // namespace engine
 
 namespace Framework::Resource {
 
@@ -31,6 +33,9 @@ public:
     engine::Node* GetUITemplate(std::string_view templateName);
     engine::Node* GetUnit(std::string_view templateName);
     engine::Node* GetCreature(std::string_view templateName);
+    // The clip at the full resource path `audioName`, named by that path (so two loads of one path
+    // are the same music), or null. Loaded once and shared; an empty name fails like any other.
+    std::shared_ptr<const engine::AudioClip> GetAudioClip(std::string_view audioName);
 
     // Frees every loaded asset that nothing references any more.
     static void UnloadUnusedAssets();

@@ -34,8 +34,8 @@ std::string StageMapTemplate() {
     std::string text = "<node name=\"UIStage\"><Canvas/>\n";
     for (int i = 0; i < kButtons; ++i) {
         const Vec2 at = TileCentre(i);
-        text += "<node name=\"btn_stage_" + std::to_string(i + 1) + "\" position=\"" + std::to_string(at.x) + "," +
-                std::to_string(at.y) + "\" size=\"60,60\"><Image sprite=\"bench/tile\"/><Button/>" +
+        text += "<node name=\"btn_stage_" + std::to_string(i + 1) + "\" position=\"" + std::to_string(at.x) +
+                "," + std::to_string(at.y) + "\" size=\"60,60\"><Image sprite=\"bench/tile\"/><Button/>" +
                 "<node name=\"txt_number\"><Text text=\"" + std::to_string(i + 1) +
                 "\" size=\"20\" align=\"center\"/></node></node>\n";
     }
@@ -52,13 +52,15 @@ Bitmap TilePicture() {
 class StageMap {
 public:
     StageMap() {
-        _root = std::filesystem::temp_directory_path() / ("nuklets-render-bench-" + std::to_string(std::random_device{}()));
+        _root = std::filesystem::temp_directory_path() /
+                ("nuklets-render-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_root / "Textures" / "bench");
         std::filesystem::create_directories(_root / "data");
         // The game's own fonts, from the source tree this file sits in.
         std::error_code ignored;
-        std::filesystem::create_directory_symlink(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Fonts",
-                                                  _root / "Fonts", ignored);
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Fonts", _root / "Fonts",
+            ignored);
         (void)TilePicture().SavePng(_root / "Textures" / "bench" / "tile.png");
         RuntimeOptions options;
         options.assetsRoot = _root;
@@ -102,7 +104,8 @@ void BM_StageMapFrameDraw(benchmark::State& state) {
     for (auto _ : state) screen.Drawing().Draw();
     state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
     state.counters["labels_set_per_frame"] =
-        static_cast<double>(screen.Drawing().LabelRasterizations() - setBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(screen.Drawing().LabelRasterizations() - setBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);
 
@@ -133,8 +136,9 @@ void BM_BareSdlSameQuads(benchmark::State& state) {
             SDL_RenderCopyF(device, tile, nullptr, &box);
             int w = 0, h = 0;
             SDL_QueryTexture(labels[static_cast<std::size_t>(i)], nullptr, nullptr, &w, &h);
-            const SDL_FRect text{at.x + 640.0f - static_cast<float>(w) / 2, 360.0f - at.y - static_cast<float>(h) / 2,
-                                 static_cast<float>(w), static_cast<float>(h)};
+            const SDL_FRect text{at.x + 640.0f - static_cast<float>(w) / 2,
+                                 360.0f - at.y - static_cast<float>(h) / 2, static_cast<float>(w),
+                                 static_cast<float>(h)};
             SDL_RenderCopyF(device, labels[static_cast<std::size_t>(i)], nullptr, &text);
         }
         SDL_RenderPresent(device);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/xml/xml_document.h"
+#include "engine/xml/xml_node.h"
 
 namespace Framework::Table {
 
@@ -77,10 +77,10 @@ void BaseData::VisitArrayCell(std::string_view name, std::size_t minCount, std::
         ++count;
     }
     if (count < minCount) {
-        FailColumn(
-            cell, name,
-            "has " + std::to_string(count) + " entries, expected " +
-                (minCount == maxCount ? std::to_string(maxCount) : "1 to " + std::to_string(maxCount)));
+        FailColumn(cell, name,
+                   "has " + std::to_string(count) + " entries, expected " +
+                       (minCount == maxCount ? std::to_string(maxCount)
+                                             : std::to_string(minCount) + " to " + std::to_string(maxCount)));
     }
 }
 

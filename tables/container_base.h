@@ -6,7 +6,6 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,11 +36,8 @@ public:
     std::size_t Count() const override { return _dicItem.size(); }
     const std::unordered_map<std::int32_t, const T*>& GetTableItems() const { return _dicItem; }
     // (key, row) pairs in load order: file order, with repeated keys left out.
-    auto GetEnumrator() const {
-        return _rows | std::views::transform([](const std::unique_ptr<const T>& row) {
-                   return std::pair<std::int32_t, const T&>(static_cast<std::int32_t>(row->getidx()), *row);
-               });
-    }
+    class Enumeration;
+    Enumeration GetEnumrator() const { return Enumeration(_rows); }
     void Unload() override {
         _dicItem.clear();
         _rows.clear();
@@ -64,8 +60,37 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<const T>> _rows;  // load order
+    using Rows = std::vector<std::unique_ptr<const T>>;
+    Rows _rows;  // load order
     std::unordered_map<std::int32_t, const T*> _dicItem;
+};
+
+template <IContainer T>
+class ContainerBase<T>::Enumeration {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(typename Rows::const_iterator at) : _at(at) {}
+        std::pair<std::int32_t, const T&> operator*() const {
+            return {static_cast<std::int32_t>((*_at)->getidx()), **_at};
+        }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        typename Rows::const_iterator _at;
+    };
+
+    explicit Enumeration(const Rows& rows) : _rows(rows) {}
+    Iterator begin() const { return Iterator(_rows.begin()); }
+    Iterator end() const { return Iterator(_rows.end()); }
+    std::size_t size() const { return _rows.size(); }
+
+private:
+    const Rows& _rows;
 };
 
 }  // namespace Framework::Table

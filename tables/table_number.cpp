@@ -75,27 +75,31 @@ std::optional<NumberParts> Split(std::string_view text) {
 
 template <typename T>
 std::string_view TypeName() {
-    if constexpr (std::is_same_v<T, std::uint8_t>)
-        return "an unsigned 8-bit number";
-    else if constexpr (std::is_same_v<T, std::int16_t>)
-        return "a signed 16-bit number";
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return "an unsigned 16-bit number";
-    else if constexpr (std::is_same_v<T, float>)
-        return "a 32-bit float";
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return "a signed 32-bit number";
-    else
-        return "an unsigned 32-bit number";
+    if constexpr (std::is_same_v<T, std::uint8_t>) return "an unsigned 8-bit number";
+    if constexpr (std::is_same_v<T, std::int16_t>) return "a signed 16-bit number";
+    if constexpr (std::is_same_v<T, std::uint16_t>) return "an unsigned 16-bit number";
+    if constexpr (std::is_same_v<T, float>) return "a 32-bit float";
+    if constexpr (std::is_same_v<T, std::int32_t>) return "a signed 32-bit number";
+    if constexpr (std::is_same_v<T, std::uint32_t>) return "an unsigned 32-bit number";
+}
+
+// The text as messages quote it: in full when short, else its start.
+std::string Quote(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    return "'" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...'" : "'");
 }
 
 engine::Error NotANumber(std::string_view text) {
-    return engine::Error{"'" + std::string(text) + "' is not a number"};
+    return engine::Error{Quote(text) + " is not a number"};
+}
+
+engine::Error NotWhole(std::string_view text) {
+    return engine::Error{Quote(text) + " is not a whole number"};
 }
 
 template <typename T>
 engine::Error OutOfRange(std::string_view text) {
-    return engine::Error{"'" + std::string(text) + "' does not fit in " + std::string(TypeName<T>())};
+    return engine::Error{Quote(text) + " does not fit in " + std::string(TypeName<T>())};
 }
 
 // Walks the digits as one decimal string with the point `pointPosition` digits from its start;
@@ -120,17 +124,15 @@ engine::Result<T> ToInteger(const NumberParts& parts, std::string_view text) {
         return true;
     };
     for (char c : parts.integer) {
-        if (!take(c)) return engine::Error{"'" + std::string(text) + "' is not a whole number"};
+        if (!take(c)) return NotWhole(text);
     }
     for (char c : parts.fraction) {
-        if (!take(c)) return engine::Error{"'" + std::string(text) + "' is not a whole number"};
+        if (!take(c)) return NotWhole(text);
     }
     // Digits implied by a positive exponent are zeros; stop as soon as the magnitude overflows.
     for (; position < pointPosition && magnitude != 0 && !tooLarge; ++position) {
-        if (magnitude > limit / 10)
-            tooLarge = true;
-        else
-            magnitude *= 10;
+        tooLarge = magnitude > limit / 10;
+        if (!tooLarge) magnitude *= 10;
     }
     if (tooLarge) return OutOfRange<T>(text);
     const std::int64_t value =

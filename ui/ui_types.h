@@ -1,5 +1,6 @@
-// Registers the game's UI component types that templates can name; the engine registers its own
-// (engine::RegisterUiTypes), the label included.
+// Registers the game's scene and UI component types: the scenes and screens that the scene and UI
+// managers create by class name, and the components that templates can name. The engine registers
+// its own (engine::RegisterUiTypes), the label included.
 #pragma once
 
 #include "engine/core/error.h"
@@ -10,6 +11,7 @@ class TypeRegistry;
 
 namespace Framework::UI {
 
+// The first registration that fails, or success.
 engine::Status RegisterUiTypes(engine::TypeRegistry& types);
 
 }  // namespace Framework::UI

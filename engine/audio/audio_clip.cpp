@@ -14,17 +14,20 @@ AudioClip::~AudioClip() {
     if (_chunk) Mix_FreeChunk(_chunk);
 }
 
-Result<std::shared_ptr<const AudioClip>> AudioClip::Decode(std::string name, const std::filesystem::path& file,
+Result<std::shared_ptr<const AudioClip>> AudioClip::Decode(std::string name,
+                                                           const std::filesystem::path& file,
                                                            std::shared_ptr<MixerDevice> device) {
     if (!device) {
         auto seconds = ProbeAudioSeconds(file);
         if (!seconds) return seconds.GetError();
-        return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), seconds.Value(), nullptr, nullptr));
+        return std::shared_ptr<const AudioClip>(
+            new AudioClip(std::move(name), seconds.Value(), nullptr, nullptr));
     }
     auto chunk = device->LoadChunk(file);
     if (!chunk) return chunk.GetError();
     const double seconds = MixerDevice::ChunkSeconds(*chunk.Value());
-    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), seconds, std::move(device), chunk.Value()));
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), seconds, std::move(device), chunk.Value()));
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class MixerDevice;
 class AudioClip {
 public:
     // Decodes `file` for `device`; without a device only its length is read.
-    static Result<std::shared_ptr<const AudioClip>> Decode(std::string name, const std::filesystem::path& file,
+    static Result<std::shared_ptr<const AudioClip>> Decode(std::string name,
+                                                           const std::filesystem::path& file,
                                                            std::shared_ptr<MixerDevice> device);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

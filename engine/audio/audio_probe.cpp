@@ -33,7 +33,8 @@ Result<double> ProbeAudioSeconds(const std::filesystem::path& file) {
     const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) return Error{"no audio stream", file.string()};
     const AVStream& stream = *input->streams[index];
-    if (stream.duration != AV_NOPTS_VALUE) return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    if (stream.duration != AV_NOPTS_VALUE)
+        return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
     if (input->duration != AV_NOPTS_VALUE) return static_cast<double>(input->duration) / AV_TIME_BASE;
     return Error{"sound of unknown length", file.string()};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer_device.h"
 #include "engine/core/log.h"
 #include "engine/object/attribute_reader.h"
 #include "engine/object/world.h"
@@ -16,7 +17,8 @@ Status AudioSource::Configure(AttributeReader& attributes) {
                           attributes.Read("volume", _volume), attributes.Read("playOnStart", _playOnStart)}) {
         if (!status) return status;
     }
-    if (_volume < 0.0f || _volume > 1.0f) return attributes.ErrorAt("volume", "volume must lie between 0 and 1");
+    if (_volume < 0.0f || _volume > 1.0f)
+        return attributes.ErrorAt("volume", "volume must lie between 0 and 1");
     return Status::Success();
 }
 
@@ -42,7 +44,9 @@ void AudioSource::OnDestroy() {
     if (AudioSystem* audio = AudioSystem::Of(GetWorld())) audio->Unregister(*this);
 }
 
-MixerDevice* AudioSource::Device() const { return _clip ? _clip->Device() : nullptr; }
+MixerDevice* AudioSource::Device() const {
+    return _clip ? _clip->Device() : nullptr;
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == _clip) return;

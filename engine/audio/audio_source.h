@@ -13,12 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/mixer_device.h"
+#include "engine/audio/mixer_voice.h"
 #include "engine/object/component.h"
 
 namespace engine {
 
 class AudioClip;
+class MixerDevice;
 
 class AudioSource final : public Component {
 public:

@@ -39,9 +39,9 @@ AudioSystem::~AudioSystem() = default;
 
 Result<std::shared_ptr<const AudioClip>> AudioSystem::LoadClip(std::string_view resourcePath) {
     const std::string name(resourcePath);
-    return _resources.Load<AudioClip>(resourcePath, ResourceKind::Audio, [&](const std::filesystem::path& file) {
-        return AudioClip::Decode(name, file, _device);
-    });
+    return _resources.Load<AudioClip>(
+        resourcePath, ResourceKind::Audio,
+        [&](const std::filesystem::path& file) { return AudioClip::Decode(name, file, _device); });
 }
 
 float AudioSystem::ListenedVolume() const {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/audio/music_player.h"
-#include "engine/audio/world_attached.h"
+#include "engine/object/world_attached.h"
 #include "engine/core/error.h"
 #include "engine/runtime/frame_system.h"
 

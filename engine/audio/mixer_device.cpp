@@ -19,11 +19,14 @@ std::weak_ptr<MixerDevice>& OpenDevice() {
 
 }  // namespace
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 Result<std::shared_ptr<MixerDevice>> MixerDevice::Open() {
     if (auto shared = OpenDevice().lock()) return shared;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string("no audio driver: ") + SDL_GetError()};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Error{std::string("no audio driver: ") + SDL_GetError()};
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
         Error error{std::string("no audio device: ") + Mix_GetError()};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,7 +86,9 @@ MixerVoice MixerDevice::Play(Mix_Chunk& chunk, bool loop, float volume) {
     return voice;
 }
 
-bool MixerDevice::IsPlaying(MixerVoice voice) const { return Owns(voice) && Mix_Playing(voice.channel) != 0; }
+bool MixerDevice::IsPlaying(MixerVoice voice) const {
+    return Owns(voice) && Mix_Playing(voice.channel) != 0;
+}
 
 void MixerDevice::Halt(MixerVoice voice) {
     if (Owns(voice)) Mix_HaltChannel(voice.channel);
@@ -101,6 +106,8 @@ void MixerDevice::SetVolume(MixerVoice voice, float volume) {
     if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
 }
 
-void MixerDevice::SetMasterVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
+void MixerDevice::SetMasterVolume(float volume) {
+    Mix_MasterVolume(MixerVolume(volume));
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // The open SDL_mixer output, shared by the audio system and by every clip and song decoded for
 // it: it closes when the last of them is gone, so no sample buffer outlives the mixer that made it.
-// Engine-internal (it declares no library types beyond the two opaque mixer structs).
+// Engine-internal.
 #pragma once
 
 #include <cstdint>
@@ -8,19 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/mixer_voice.h"
 #include "engine/core/error.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace engine {
-
-// One play of a clip on a mixer channel. The ticket tells whether the channel still plays this
-// play or has been handed to a later one.
-struct MixerVoice {
-    int channel = -1;
-    std::uint64_t ticket = 0;
-};
 
 class MixerDevice {
 public:

@@ -33,7 +33,8 @@ Result<MusicPlayer::TrackId> MusicPlayer::Load(std::string_view resourcePath) {
     Track track{.path = std::string(resourcePath)};
     if (_device) {
         track.music = Mix_LoadMUS(file.Value().string().c_str());
-        if (!track.music) return Error{std::string("cannot open song: ") + Mix_GetError(), file.Value().string()};
+        if (!track.music)
+            return Error{std::string("cannot open song: ") + Mix_GetError(), file.Value().string()};
         track.seconds = Mix_MusicDuration(track.music);
     } else {
         auto seconds = ProbeAudioSeconds(file.Value());

@@ -14,7 +14,8 @@ Input* g_active = nullptr;
 
 // Without a window to ask, a fraction of the window is a fraction of the reference canvas.
 Vec2 ReferenceMapping(Vec2 fraction) {
-    return {(fraction.x - 0.5f) * CanvasMapping::kReferenceWidth, (0.5f - fraction.y) * CanvasMapping::kReferenceHeight};
+    return {(fraction.x - 0.5f) * CanvasMapping::kReferenceWidth,
+            (0.5f - fraction.y) * CanvasMapping::kReferenceHeight};
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ Input::~Input() {
     if (g_active == this) g_active = nullptr;
 }
 
-Input* Input::Active() { return g_active; }
+Input* Input::Active() {
+    return g_active;
+}
 
 Vec2 Input::MousePosition(std::uint32_t windowId, int x, int y) const {
     int width = static_cast<int>(CanvasMapping::kReferenceWidth);
@@ -43,49 +46,81 @@ Vec2 Input::MousePosition(std::uint32_t windowId, int x, int y) const {
                     static_cast<float>(y) / static_cast<float>(std::max(height, 1))});
 }
 
+Input::RawEvent Input::RawEvent::Touch(RawKind kind, std::int64_t source, Vec2 position) {
+    RawEvent event = Of(kind);
+    event.source = source;
+    event.position = position;
+    return event;
+}
+
+Input::RawEvent Input::RawEvent::OfKey(RawKind kind, Key key) {
+    RawEvent event = Of(kind);
+    event.key = key;
+    return event;
+}
+
+Input::RawEvent Input::RawEvent::Of(RawKind kind, float wheel) {
+    RawEvent event;
+    event.kind = kind;
+    event.wheel = wheel;
+    return event;
+}
+
 void Input::Listen(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            _pending.push_back(RawEvent::OfKey(event.type == SDL_KEYDOWN ? RawKind::KeyDown : RawKind::KeyUp,
+                                               KeyFromSdl(event.key.keysym.sym)));
+            break;
+        case SDL_MOUSEWHEEL:
+            _pending.push_back(RawEvent::Of(RawKind::Wheel, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                                ? -event.wheel.preciseY
+                                                                : event.wheel.preciseY));
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                _pending.push_back(RawEvent::Of(RawKind::CancelAll));
+            break;
+        default:
+            ListenPointer(event);
+            break;
+    }
+}
+
+void Input::ListenPointer(const SDL_Event& event) {
+    switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
+        case SDL_MOUSEBUTTONUP:
             // Touches also arrive as mouse events; they are taken from the finger events instead.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            const Vec2 at = MousePosition(event.button.windowID, event.button.x, event.button.y);
             _pending.push_back(
-                {event.type == SDL_MOUSEBUTTONDOWN ? RawKind::Down : RawKind::Up, kMouseSource, at, Key::Unknown, 0.0f});
+                RawEvent::Touch(event.type == SDL_MOUSEBUTTONDOWN ? RawKind::Down : RawKind::Up, kMouseSource,
+                                MousePosition(event.button.windowID, event.button.x, event.button.y)));
             break;
-        }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            _pending.push_back({RawKind::Move, kMouseSource,
-                                MousePosition(event.motion.windowID, event.motion.x, event.motion.y), Key::Unknown,
-                                0.0f});
+            _pending.push_back(
+                RawEvent::Touch(RawKind::Move, kMouseSource,
+                                MousePosition(event.motion.windowID, event.motion.x, event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const RawKind kind = event.type == SDL_FINGERDOWN   ? RawKind::Down
+            const RawKind kind = event.type == SDL_FINGERDOWN ? RawKind::Down
                                  : event.type == SDL_FINGERUP ? RawKind::Up
                                                               : RawKind::Move;
-            // Finger ids are only unique per touch device; the device goes into the high bits.
-            const std::int64_t source = (static_cast<std::int64_t>(event.tfinger.touchId) << 20) ^ event.tfinger.fingerId;
-            _pending.push_back({kind, std::max<std::int64_t>(source & (kScriptSource - 1), 0),
-                                _mapper({event.tfinger.x, event.tfinger.y}), Key::Unknown, 0.0f});
+            // Finger ids are only unique per touch device, so the device goes in too; the mask keeps
+            // platform fingers apart from the mouse (negative) and from scripted ones (above it).
+            const std::int64_t source =
+                ((static_cast<std::int64_t>(event.tfinger.touchId) << 20) ^ event.tfinger.fingerId) &
+                (kScriptSource - 1);
+            _pending.push_back(RawEvent::Touch(kind, source, _mapper({event.tfinger.x, event.tfinger.y})));
             break;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (event.key.repeat) break;
-            _pending.push_back({event.type == SDL_KEYDOWN ? RawKind::KeyDown : RawKind::KeyUp, 0, {},
-                                KeyFromSdl(event.key.keysym.sym), 0.0f});
+        default:
             break;
-        case SDL_MOUSEWHEEL:
-            _pending.push_back({RawKind::Wheel, 0, {}, Key::Unknown,
-                                event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f)});
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _pending.push_back({RawKind::CancelAll, 0, {}, Key::Unknown, 0.0f});
-            break;
-        default: break;
     }
 }
 
@@ -135,7 +170,8 @@ int Input::FreeFingerId(std::int64_t source) const {
     if (source == kMouseSource) return 0;
     if (source >= kScriptSource) return static_cast<int>(source - kScriptSource);
     for (int id = 0;; ++id) {
-        const bool taken = std::any_of(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        const bool taken =
+            std::any_of(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.fingerId == id; });
         if (!taken && !(id == 0 && _mouseHeld)) return id;
     }
 }
@@ -152,7 +188,8 @@ bool Input::Apply(const RawEvent& event) {
             return true;
         case RawKind::Move:
             if (event.source == kMouseSource || touch) _pointer = event.position;
-            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
+            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+                return true;
             touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
             touch->position = event.position;
             if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
@@ -185,7 +222,9 @@ bool Input::Apply(const RawEvent& event) {
             _up.insert(event.key);
             _held.erase(event.key);
             return true;
-        case RawKind::Wheel: _wheel += event.wheel; return true;
+        case RawKind::Wheel:
+            _wheel += event.wheel;
+            return true;
     }
     return true;
 }
@@ -198,22 +237,28 @@ const Touch* Input::FindTouch(int fingerId) const {
 }
 
 void Input::InjectTouchDown(int fingerId, Vec2 position) {
-    _pending.push_back({RawKind::Down, kScriptSource + fingerId, position, Key::Unknown, 0.0f});
+    _pending.push_back(RawEvent::Touch(RawKind::Down, kScriptSource + fingerId, position));
 }
 void Input::InjectTouchMove(int fingerId, Vec2 position) {
-    _pending.push_back({RawKind::Move, kScriptSource + fingerId, position, Key::Unknown, 0.0f});
+    _pending.push_back(RawEvent::Touch(RawKind::Move, kScriptSource + fingerId, position));
 }
 void Input::InjectTouchUp(int fingerId, Vec2 position) {
-    _pending.push_back({RawKind::Up, kScriptSource + fingerId, position, Key::Unknown, 0.0f});
+    _pending.push_back(RawEvent::Touch(RawKind::Up, kScriptSource + fingerId, position));
 }
 void Input::InjectTouchCancel(int fingerId) {
-    _pending.push_back({RawKind::Cancel, kScriptSource + fingerId, {}, Key::Unknown, 0.0f});
+    _pending.push_back(RawEvent::Touch(RawKind::Cancel, kScriptSource + fingerId, {}));
 }
-void Input::InjectKeyDown(Key key) { _pending.push_back({RawKind::KeyDown, 0, {}, key, 0.0f}); }
-void Input::InjectKeyUp(Key key) { _pending.push_back({RawKind::KeyUp, 0, {}, key, 0.0f}); }
 void Input::InjectPointerMove(Vec2 position) {
-    _pending.push_back({RawKind::Move, kMouseSource, position, Key::Unknown, 0.0f});
+    _pending.push_back(RawEvent::Touch(RawKind::Move, kMouseSource, position));
 }
-void Input::InjectWheel(float notches) { _pending.push_back({RawKind::Wheel, 0, {}, Key::Unknown, notches}); }
+void Input::InjectKeyDown(Key key) {
+    _pending.push_back(RawEvent::OfKey(RawKind::KeyDown, key));
+}
+void Input::InjectKeyUp(Key key) {
+    _pending.push_back(RawEvent::OfKey(RawKind::KeyUp, key));
+}
+void Input::InjectWheel(float notches) {
+    _pending.push_back(RawEvent::Of(RawKind::Wheel, notches));
+}
 
 }  // namespace engine

@@ -74,16 +74,21 @@ public:
 private:
     enum class RawKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, CancelAll };
     struct RawEvent {
-        RawKind kind;
+        RawKind kind = RawKind::CancelAll;
         std::int64_t source = 0;  // the platform's finger; kMouseSource for the mouse
         Vec2 position;
         Key key = Key::Unknown;
         float wheel = 0.0f;
+
+        static RawEvent Touch(RawKind kind, std::int64_t source, Vec2 position);
+        static RawEvent OfKey(RawKind kind, Key key);
+        static RawEvent Of(RawKind kind, float wheel = 0.0f);
     };
     static constexpr std::int64_t kMouseSource = -1;
     static constexpr std::int64_t kScriptSource = 1LL << 40;  // injected finger ids live above this
 
     void Listen(const SDL_Event& event);
+    void ListenPointer(const SDL_Event& event);
     Vec2 MousePosition(std::uint32_t windowId, int x, int y) const;
     void StartFrame();
     // False when the event must wait for the next frame (a finger that began this frame ending).

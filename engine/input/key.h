@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Key {
     Unknown,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -14,6 +15,7 @@ enum class Key {
     Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 
 // "A", "7", "Escape", "F11", ...; nothing for a name that is no key (for input scripts).
 std::optional<Key> KeyFromName(std::string_view name);

@@ -20,7 +20,9 @@ constexpr double kWaitSlice = 0.005;
 // The sound may still be playing after the last picture; it is given this long to finish.
 constexpr double kSoundTailLimit = 1.0;
 
-bool Cancelled(const MovieOptions& options) { return options.cancel && options.cancel(); }
+bool Cancelled(const MovieOptions& options) {
+    return options.cancel && options.cancel();
+}
 
 // Waits until `seconds` after `start`, or a cancel; false when cancelled.
 bool WaitUntil(Clock::time_point start, double seconds, const MovieOptions& options) {
@@ -66,8 +68,11 @@ Result<MovieReport> PlayFullScreenMovie(ResourceLoader& resources, std::string_v
         report.lastFrameSeconds = frame.seconds;
         report.cancelled = Cancelled(options);
     }
-    if (sound && !report.cancelled) {
-        WaitUntil(Clock::now(), std::min(sound->Pending(), kSoundTailLimit), options);
+    if (options.realTime && !report.cancelled) {
+        // The last picture stays up for its time, and the sound may run a little longer.
+        const double now = std::chrono::duration<double>(Clock::now() - start).count();
+        const double soundLeft = sound ? std::min(sound->Pending(), kSoundTailLimit) : 0.0;
+        report.cancelled = !WaitUntil(start, std::max(report.durationSeconds, now + soundLeft), options);
     }
     if (options.screen) options.screen->EndMovie();
     if (!status) return status.GetError();
@@ -80,8 +85,9 @@ bool MovieCancelRequested() {
     if (SDL_HasEvent(SDL_QUIT)) return true;
     SDL_Event events[16];
     bool pressed = false;
-    for (const auto& [first, last] : {std::pair{SDL_KEYDOWN, SDL_KEYDOWN}, std::pair{SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN},
-                                      std::pair{SDL_FINGERDOWN, SDL_FINGERDOWN}}) {
+    for (const auto& [first, last] :
+         {std::pair{SDL_KEYDOWN, SDL_KEYDOWN}, std::pair{SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN},
+          std::pair{SDL_FINGERDOWN, SDL_FINGERDOWN}}) {
         while (SDL_PeepEvents(events, 16, SDL_GETEVENT, first, last) > 0) pressed = true;
     }
     return pressed;

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/world_attached.h"
+#include "engine/object/world_attached.h"
 #include "engine/runtime/frame_system.h"
 
 namespace engine {

@@ -9,7 +9,9 @@
 namespace engine {
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height * 4) {
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _pixels(static_cast<std::size_t>(_width) * _height * 4) {
     Fill(0, 0, _width, _height, fill);
 }
 
@@ -22,9 +24,10 @@ Result<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     Bitmap bitmap(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(bitmap._pixels.data() + static_cast<std::size_t>(row) * bitmap.Pitch(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(bitmap.Pitch()));
+        std::memcpy(
+            bitmap._pixels.data() + static_cast<std::size_t>(row) * bitmap.Pitch(),
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+            static_cast<std::size_t>(bitmap.Pitch()));
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -33,8 +36,8 @@ Result<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 
 Status Bitmap::SavePng(const std::filesystem::path& file) const {
     if (Empty()) return Error{"cannot save an empty image", file.string()};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(_pixels.data()), _width,
-                                                              _height, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(_pixels.data()), _width, _height, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);
     if (!surface) return Error{std::string("cannot wrap the pixels: ") + SDL_GetError(), file.string()};
     const int saved = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
@@ -59,7 +62,8 @@ void Bitmap::Set(int x, int y, Rgba colour) {
 
 void Bitmap::Fill(int x, int y, int width, int height, Rgba colour) {
     for (int row = std::max(y, 0); row < std::min(y + height, _height); ++row) {
-        for (int column = std::max(x, 0); column < std::min(x + width, _width); ++column) Set(column, row, colour);
+        for (int column = std::max(x, 0); column < std::min(x + width, _width); ++column)
+            Set(column, row, colour);
     }
 }
 

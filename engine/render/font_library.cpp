@@ -49,14 +49,16 @@ void FontLibrary::Load() {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        Face face{file.filename().string(), ReadAll(file), file.stem().string().find("Bold") != std::string::npos};
+        Face face{file.filename().string(), ReadAll(file),
+                  file.stem().string().find("Bold") != std::string::npos};
         if (face.bytes.empty()) {
             LogError("FAILED FontLibrary: cannot read " + file.string());
             continue;
         }
         _faces.push_back(std::move(face));
     }
-    if (_faces.empty()) LogError("FAILED FontLibrary: no font files in " + _folder.string() + "; text stays blank");
+    if (_faces.empty())
+        LogError("FAILED FontLibrary: no font files in " + _folder.string() + "; text stays blank");
     // Each order: its own weight first, then the other weight as a last resort.
     for (bool boldFirst : {false, true}) {
         std::vector<int>& order = boldFirst ? _boldOrder : _regularOrder;

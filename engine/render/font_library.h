@@ -24,9 +24,6 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool Empty() { return Faces().empty(); }
-    std::size_t FaceCount() { return Faces().size(); }
-    const std::string& FaceName(int face) { return Faces()[static_cast<std::size_t>(face)].name; }
-    const std::filesystem::path& Folder() const { return _folder; }
 
     // Faces in the order to try them for a character.
     const std::vector<int>& FallbackOrder(bool bold) {

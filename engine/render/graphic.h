@@ -18,8 +18,8 @@ class LabelCache;
 struct DrawContext {
     Painter& painter;
     LabelCache& labels;
-    Affine2D toCanvas;   // the node's local space to canvas units
-    Rect rect;           // the node's rectangle in its local space
+    Affine2D toCanvas;  // the node's local space to canvas units
+    Rect rect;          // the node's rectangle in its local space
     std::uint64_t frame = 0;
 };
 

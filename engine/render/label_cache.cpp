@@ -12,13 +12,18 @@
 namespace engine {
 namespace {
 
-std::uint64_t KeyOf(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+std::uint64_t KeyOf(ObjectId id) {
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
 
 int LineOffset(TextAlign align, int blockWidth, int lineWidth) {
     switch (align) {
-        case TextAlign::Left: return 0;
-        case TextAlign::Center: return (blockWidth - lineWidth) / 2;
-        case TextAlign::Right: return blockWidth - lineWidth;
+        case TextAlign::Left:
+            return 0;
+        case TextAlign::Center:
+            return (blockWidth - lineWidth) / 2;
+        case TextAlign::Right:
+            return blockWidth - lineWidth;
     }
     return 0;
 }
@@ -28,7 +33,8 @@ void MergeCoverage(Bitmap& target, SDL_Surface* glyphs, int left, int top) {
     if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) return;  // what blended rendering always gives
     SDL_LockSurface(glyphs);
     for (int y = 0; y < glyphs->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
         for (int x = 0; x < glyphs->w; ++x) {
             const auto a = static_cast<std::uint8_t>(row[x] >> 24);
             if (a > target.At(left + x, top + y).a) target.Set(left + x, top + y, {255, 255, 255, a});
@@ -86,14 +92,15 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
             TTF_Font* font = _fonts.Font(run.face, request.pixelSize);
             if (!font || run.utf8.empty()) continue;
             PrepareRunFont(font, run.thai);
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
             if (!glyphs) continue;
             MergeCoverage(pixels, glyphs, lineLeft + run.x, line.top + line.ascent - TTF_FontAscent(font));
             SDL_FreeSurface(glyphs);
         }
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    SDL_Texture* texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.Width(), pixels.Height());
     if (!texture) return;
     SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -103,7 +110,8 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
 
 void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        const ObjectId owner{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
+        const ObjectId owner{static_cast<std::uint32_t>(it->first >> 32),
+                             static_cast<std::uint32_t>(it->first)};
         if (Object::Resolve(owner) == nullptr || frame - it->second.lastUsed > idleFrames) {
             if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
             it = _entries.erase(it);

@@ -15,7 +15,9 @@ namespace {
 constexpr float kAxisTolerance = 0.01f;
 
 SDL_Color ToSdl(Color colour) {
-    auto channel = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
     return {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
 }
 
@@ -61,7 +63,8 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     if (canvasRect) {
         const Vec2 a = _mapping.ToPixels(canvasRect->Min());
         const Vec2 b = _mapping.ToPixels(canvasRect->Max());
-        pixels = Intersect(pixels, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        pixels = Intersect(
+            pixels, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
     const int left = static_cast<int>(std::lround(pixels.x));
     const int top = static_cast<int>(std::lround(pixels.y));
@@ -73,13 +76,14 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
 SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
     if (auto found = _uploads.find(texture.Serial()); found != _uploads.end()) return found->second.device;
     const Bitmap& pixels = texture.Pixels();
-    SDL_Texture* device =
-        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    SDL_Texture* device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            pixels.Width(), pixels.Height());
     if (device) {
         SDL_UpdateTexture(device, nullptr, pixels.Data(), pixels.Pitch());
         SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
         // The checks of the missing picture stay sharp; everything else is filtered.
-        SDL_SetTextureScaleMode(device, &texture == _missing.get() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(device,
+                                &texture == _missing.get() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     _uploads.emplace(texture.Serial(), Upload{texture.weak_from_this(), device});
     return device;
@@ -96,16 +100,16 @@ void Painter::ReleaseUnused() {
     }
 }
 
-void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas, const Rect& localRect,
-                          Color colour) {
+void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas,
+                          const Rect& localRect, Color colour) {
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
-    Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source, toCanvas,
-         localRect, colour);
+    Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
+         toCanvas, localRect, colour);
 }
 
-void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas, const Rect& localRect,
-                         Color colour) {
+void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
+                         const Rect& localRect, Color colour) {
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     Copy(raster, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour);
 }
@@ -131,19 +135,23 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
     const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
     ++_drawCount;
     if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance) {
-        const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x), std::min(origin.y, origin.y + alongY.y),
-                                    std::abs(alongX.x), std::abs(alongY.y)};
+        const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
+                                    std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
+                                    std::abs(alongY.y)};
         const int left = static_cast<int>(std::lround(source.x));
         const int top = static_cast<int>(std::lround(source.y));
-        const SDL_Rect from{left, top, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - left),
+        const SDL_Rect from{left, top,
+                            std::max(1, static_cast<int>(std::lround(source.x + source.width)) - left),
                             std::max(1, static_cast<int>(std::lround(source.y + source.height)) - top)};
         // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
-        const int flip = (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
+        const int flip =
+            (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
         Modulate(texture, tint);
         if (flip == 0) {
             SDL_RenderCopyF(_device, texture, &from, &destination);
         } else {
-            SDL_RenderCopyExF(_device, texture, &from, &destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(_device, texture, &from, &destination, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
         return;
     }

@@ -45,13 +45,13 @@ public:
     const CanvasMapping& Mapping() const { return _mapping; }
 
     // The `source` part (texture pixels) of `texture`, stretched over `localRect` placed by `toCanvas`.
-    void DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas, const Rect& localRect,
-                     Color colour);
-    void DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices, std::span<const int> indices,
-                       const Affine2D& toCanvas, Color colour);
+    void DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas,
+                     const Rect& localRect, Color colour);
+    void DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
+                       std::span<const int> indices, const Affine2D& toCanvas, Color colour);
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
-    void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas, const Rect& localRect,
-                    Color colour);
+    void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
+                    const Rect& localRect, Color colour);
     // The picture of a missing texture: magenta and black checks. The first time a path is missing,
     // one line "FAILED Renderer texture: <path> (<reason>)" is logged.
     void DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
@@ -66,8 +66,6 @@ public:
     SDL_Renderer* Device() const { return _device; }
     // SDL draw calls since BeginFrame.
     std::size_t DrawCount() const { return _drawCount; }
-    // Device copies of textures, for tests of the upload cache.
-    std::size_t UploadedCount() const { return _uploads.size(); }
     // Drops the device copies of textures that no longer exist.
     void ReleaseUnused();
 

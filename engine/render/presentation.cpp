@@ -14,14 +14,17 @@
 namespace engine {
 
 void AddPresentation(Runtime& runtime) {
-    if (Status registered = RegisterUiTypes(runtime.Types()); !registered) LogError(registered.GetError().Describe());
+    if (Status registered = RegisterUiTypes(runtime.Types()); !registered)
+        LogError(registered.GetError().Describe());
     runtime.Templates().SetLayoutType(std::string(RectTransform::kTypeName));
 
-    auto renderer = Renderer::Open(runtime.Options(), runtime.GetWorld(), runtime.Options().assetsRoot / "Fonts");
+    auto renderer =
+        Renderer::Open(runtime.Options(), runtime.GetWorld(), runtime.Options().assetsRoot / "Fonts");
     if (!renderer) {
         LogError("Renderer - " + renderer.GetError().Describe());
-        // Runtime::Run has no failure exit yet; a game without a screen must not pretend to run.
-        std::exit(EXIT_FAILURE);
+        // A game without a screen must not pretend to run.
+        runtime.RequestQuit(EXIT_FAILURE);
+        return;
     }
     auto input = std::make_unique<Input>(&runtime.Events());
     Renderer* drawing = renderer.Value().get();

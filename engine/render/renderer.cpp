@@ -31,9 +31,11 @@ Result<std::unique_ptr<Renderer>> Renderer::Open(const RuntimeOptions& options, 
     auto window = Window::Open(settings);
     if (!window) return window.GetError();
     std::vector<ScreenshotRequest> screenshots = options.screenshots;
-    std::stable_sort(screenshots.begin(), screenshots.end(),
-                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
-    return std::unique_ptr<Renderer>(new Renderer(world, std::move(window).Value(), fontFolder, std::move(screenshots)));
+    std::stable_sort(
+        screenshots.begin(), screenshots.end(),
+        [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
+    return std::unique_ptr<Renderer>(
+        new Renderer(world, std::move(window).Value(), fontFolder, std::move(screenshots)));
 }
 
 Renderer::Renderer(World& world, std::unique_ptr<Window> window, const std::filesystem::path& fontFolder,
@@ -61,7 +63,9 @@ Renderer::~Renderer() {
     _painter.reset();
 }
 
-Renderer* Renderer::Active() { return g_active; }
+Renderer* Renderer::Active() {
+    return g_active;
+}
 
 void Renderer::Listen(PlatformEvents& events) {
     events.AddListener([self = _self](const SDL_Event& event) {
@@ -70,14 +74,16 @@ void Renderer::Listen(PlatformEvents& events) {
 }
 
 void Renderer::OnEvent(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) _window->ToggleFullscreen();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        _window->ToggleFullscreen();
 }
 
 void Renderer::UpdateMapping() {
     int width = 0;
     int height = 0;
     _window->OutputSize(width, height);
-    if (width != _mapping.OutputWidth() || height != _mapping.OutputHeight()) _mapping = CanvasMapping(width, height);
+    if (width != _mapping.OutputWidth() || height != _mapping.OutputHeight())
+        _mapping = CanvasMapping(width, height);
 }
 
 Vec2 Renderer::WindowFractionToCanvas(Vec2 fraction) const {
@@ -119,12 +125,15 @@ void Renderer::TakeDueScreenshots() {
         if (Status saved = SaveScreenshot(request.file); !saved) {
             LogError("Renderer - screenshot failed: " + saved.GetError().Describe());
         } else {
-            LogInfo("Renderer - screenshot " + request.file.string() + " at " + std::to_string(time.RealTime()) + " s");
+            LogInfo("Renderer - screenshot " + request.file.string() + " at " +
+                    std::to_string(time.RealTime()) + " s");
         }
     }
 }
 
-Result<Bitmap> Renderer::Capture() const { return _window->ReadPixels(); }
+Result<Bitmap> Renderer::Capture() const {
+    return _window->ReadPixels();
+}
 
 Status Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     Result<Bitmap> frame = Capture();
@@ -132,6 +141,8 @@ Status Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     return frame.Value().SavePng(file);
 }
 
-std::size_t Renderer::LabelRasterizations() const { return _labels->RasterizeCount(); }
+std::size_t Renderer::LabelRasterizations() const {
+    return _labels->RasterizeCount();
+}
 
 }  // namespace engine

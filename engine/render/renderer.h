@@ -54,7 +54,6 @@ public:
     std::size_t LabelRasterizations() const;
     // SDL draw calls of the last frame.
     std::size_t LastDrawCount() const { return _lastDrawCount; }
-    const Painter& GetPainter() const { return *_painter; }
 
 private:
     Renderer(World& world, std::unique_ptr<Window> window, const std::filesystem::path& fontFolder,

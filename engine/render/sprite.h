@@ -29,10 +29,12 @@ struct Sprite {
     std::string name;
 
     // A sprite over the whole texture.
-    static Sprite Whole(std::shared_ptr<const Texture> texture, Vec2 pivot = {0.5f, 0.5f}, SpriteBorder border = {}) {
+    static Sprite Whole(std::shared_ptr<const Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+                        SpriteBorder border = {}) {
         Sprite sprite;
         if (texture) {
-            sprite.source = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+            sprite.source = {0.0f, 0.0f, static_cast<float>(texture->Width()),
+                             static_cast<float>(texture->Height())};
             sprite.name = texture->Name();
         }
         sprite.texture = std::move(texture);

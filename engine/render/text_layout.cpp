@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/render/font_library.h"
 
@@ -17,17 +18,23 @@ struct Glyph {
     bool thai = false;
 };
 
-bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool InRange(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
 
-bool IsThai(char32_t c) { return InRange(c, 0x0E00, 0x0E7F); }
+bool IsThai(char32_t c) {
+    return InRange(c, 0x0E00, 0x0E7F);
+}
 
 bool IsCombining(char32_t c) {
     return InRange(c, 0x0300, 0x036F) || InRange(c, 0x1AB0, 0x1AFF) || InRange(c, 0x1DC0, 0x1DFF) ||
-           InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE00, 0xFE0F) || InRange(c, 0xFE20, 0xFE2F) || c == 0x200D ||
-           c == 0x0E31 || InRange(c, 0x0E34, 0x0E3A) || InRange(c, 0x0E47, 0x0E4E);
+           InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE00, 0xFE0F) || InRange(c, 0xFE20, 0xFE2F) ||
+           c == 0x200D || c == 0x0E31 || InRange(c, 0x0E34, 0x0E3A) || InRange(c, 0x0E47, 0x0E4E);
 }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Characters that take the face (and script) of the text around them when that face has them.
 bool IsNeutral(char32_t c) {
@@ -42,10 +49,10 @@ bool IsCjk(char32_t c) {
 }
 
 bool IsClosingPunctuation(char32_t c) {
-    static constexpr char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'！', U'？', U'：',
-                                            U'；', U'〉', U'》', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ',
-                                            U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
-                                            U'ュ', U'ョ', U',', U'.', U')', U'!', U'?', U':', U';'};
+    static constexpr char32_t kClosing[] = {
+        U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'！', U'？', U'：', U'；', U'〉', U'》',
+        U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ',
+        U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U',',  U'.',  U')',  U'!',  U'?',  U':',  U';'};
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
@@ -55,20 +62,27 @@ bool IsOpeningPunctuation(char32_t c) {
 }
 
 // Thai vowels written before their consonant stay with it.
-bool IsThaiLeadingVowel(char32_t c) { return InRange(c, 0x0E40, 0x0E44); }
+bool IsThaiLeadingVowel(char32_t c) {
+    return InRange(c, 0x0E40, 0x0E44);
+}
 
 std::vector<Glyph> Decode(std::string_view text) {
     std::vector<Glyph> glyphs;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xE  ? 3
+                                   : lead >> 3 == 0x1E ? 4
+                                                       : 0;
         if (length == 0 || i + length > text.size()) {
             ++i;  // a stray byte: skipped rather than shown as garbage
             continue;
         }
         char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < length; ++k)
+            codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         glyphs.push_back({codepoint, i, i + length});
         i += length;
     }
@@ -107,7 +121,8 @@ bool ClusterBoundary(const std::vector<Glyph>& glyphs, std::size_t i) {
 
 class LineBuilder {
 public:
-    LineBuilder(FontLibrary& fonts, std::string_view text, const std::vector<Glyph>& glyphs, const TextStyle& style)
+    LineBuilder(FontLibrary& fonts, std::string_view text, const std::vector<Glyph>& glyphs,
+                const TextStyle& style)
         : _fonts(fonts), _text(text), _glyphs(glyphs), _style(style) {}
 
     // Width of glyphs [first, last), each run shaped on its own.
@@ -139,7 +154,8 @@ private:
     void ForEachRun(std::size_t first, std::size_t last, Visit&& visit) {
         std::size_t start = first;
         for (std::size_t i = first + 1; i <= last; ++i) {
-            if (i == last || _glyphs[i].face != _glyphs[start].face || _glyphs[i].thai != _glyphs[start].thai) {
+            if (i == last || _glyphs[i].face != _glyphs[start].face ||
+                _glyphs[i].thai != _glyphs[start].thai) {
                 if (start < i) visit(start, i);
                 start = i;
             }
@@ -150,7 +166,8 @@ private:
         TTF_Font* font = _fonts.Font(_glyphs[first].face, _style.pixelSize);
         if (!font) return 0;
         PrepareRunFont(font, _glyphs[first].thai);
-        const std::string piece(_text.substr(_glyphs[first].begin, _glyphs[last - 1].end - _glyphs[first].begin));
+        const std::string piece(
+            _text.substr(_glyphs[first].begin, _glyphs[last - 1].end - _glyphs[first].begin));
         int width = 0;
         int height = 0;
         TTF_SizeUTF8(font, piece.c_str(), &width, &height);
@@ -161,7 +178,8 @@ private:
         TTF_Font* font = _fonts.Font(face, _style.pixelSize);
         if (!font) return;
         line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-        line.height = std::max({line.height, TTF_FontLineSkip(font), TTF_FontAscent(font) - TTF_FontDescent(font)});
+        line.height =
+            std::max({line.height, TTF_FontLineSkip(font), TTF_FontAscent(font) - TTF_FontDescent(font)});
     }
 
     FontLibrary& _fonts;
@@ -172,8 +190,8 @@ private:
 
 // Greedy filling of one paragraph (no hard breaks inside): whole words while they fit, a word
 // wider than the line split at cluster boundaries.
-void WrapParagraph(LineBuilder& builder, const std::vector<Glyph>& glyphs, std::size_t first, std::size_t last,
-                   const TextStyle& style, std::vector<TextLine>& lines) {
+void WrapParagraph(LineBuilder& builder, const std::vector<Glyph>& glyphs, std::size_t first,
+                   std::size_t last, const TextStyle& style, std::vector<TextLine>& lines) {
     if (!style.wrap || style.maxWidth <= 0) {
         lines.push_back(builder.Build(first, last));
         return;
@@ -216,7 +234,9 @@ void WrapParagraph(LineBuilder& builder, const std::vector<Glyph>& glyphs, std::
 
 }  // namespace
 
-void PrepareRunFont(_TTF_Font* font, bool thai) { TTF_SetFontScriptName(font, thai ? "Thai" : "Zzzz"); }
+void PrepareRunFont(_TTF_Font* font, bool thai) {
+    TTF_SetFontScriptName(font, thai ? "Thai" : "Zzzz");
+}
 
 TextBlock LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
     TextBlock block;

@@ -19,7 +19,8 @@ std::shared_ptr<const Texture> Texture::FromBitmap(Bitmap pixels, std::string na
     return std::make_shared<const Texture>(std::move(pixels), std::move(name));
 }
 
-Result<std::shared_ptr<const Texture>> Texture::Load(ResourceLoader& resources, std::string_view resourcePath) {
+Result<std::shared_ptr<const Texture>> Texture::Load(ResourceLoader& resources,
+                                                     std::string_view resourcePath) {
     const std::string name(resourcePath);
     return resources.Load<Texture>(
         resourcePath, ResourceKind::Texture,

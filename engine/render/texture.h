@@ -20,7 +20,8 @@ class ResourceLoader;
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Through the loader's cache: a second load of one path is the same texture (or the same error).
-    static Result<std::shared_ptr<const Texture>> Load(ResourceLoader& resources, std::string_view resourcePath);
+    static Result<std::shared_ptr<const Texture>> Load(ResourceLoader& resources,
+                                                       std::string_view resourcePath);
     static std::shared_ptr<const Texture> FromBitmap(Bitmap pixels, std::string name);
 
     const std::string& Name() const { return _name; }

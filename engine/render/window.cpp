@@ -5,14 +5,17 @@
 namespace engine {
 namespace {
 
-std::string SdlError() { return SDL_GetError(); }
+std::string SdlError() {
+    return SDL_GetError();
+}
 
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     std::unique_ptr<Window> window(new Window());
     if (settings.headless) {
-        window->_surface = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
+        window->_surface =
+            SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!window->_surface) return Error{"cannot make the offscreen surface: " + SdlError()};
         window->_device = SDL_CreateSoftwareRenderer(window->_surface);
         if (!window->_device) return Error{"cannot make the software renderer: " + SdlError()};
@@ -22,7 +25,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Error{"no display to open a window on (" + SdlError() + "); run with --headless to draw offscreen"};
+        return Error{"no display to open a window on (" + SdlError() +
+                     "); run with --headless to draw offscreen"};
     }
     window->_videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -79,6 +83,8 @@ Result<Bitmap> Window::ReadPixels() const {
     return frame;
 }
 
-void Window::Present() { SDL_RenderPresent(_device); }
+void Window::Present() {
+    SDL_RenderPresent(_device);
+}
 
 }  // namespace engine

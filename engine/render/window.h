@@ -17,7 +17,7 @@ namespace engine {
 struct WindowSettings {
     bool headless = false;
     bool fullscreen = false;
-    int width = 1280;   // window size in screen points, or the offscreen surface in pixels
+    int width = 1280;  // window size in screen points, or the offscreen surface in pixels
     int height = 720;
     std::string title;
 };

@@ -77,7 +77,8 @@ Status ParseScreenshot(std::string_view value, ScreenshotRequest& out) {
     auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), seconds);
     if (error != std::errc{} || end != time.data() + time.size() || time.empty() || !std::isfinite(seconds) ||
         seconds < 0.0) {
-        return Error{"flag --screenshot needs a time of 0 or more seconds after '@', not '" + std::string(time) + "'"};
+        return Error{"flag --screenshot needs a time of 0 or more seconds after '@', not '" +
+                     std::string(time) + "'"};
     }
     out = {std::filesystem::path(value.substr(0, at)), seconds};
     return Status::Success();
@@ -91,7 +92,10 @@ Status ParseWindowSize(std::string_view value, int& width, int& height) {
                       std::from_chars(value.data() + x + 1, value.data() + value.size(), h).ptr ==
                           value.data() + value.size() &&
                       w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
-    if (!good) return Error{"flag --window-size needs WIDTHxHEIGHT (16 to 16384 each), not '" + std::string(value) + "'"};
+    if (!good) {
+        return Error{"flag --window-size needs WIDTHxHEIGHT (16 to 16384 each), not '" + std::string(value) +
+                     "'"};
+    }
     width = w;
     height = h;
     return Status::Success();
@@ -139,15 +143,18 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
         options.assetsRoot = std::filesystem::path(value);
         return Status::Success();
     });
-    commandLine.AddFlag("--fullscreen", "", "start in full screen (F11 toggles it)", [&options](std::string_view) {
-        options.fullscreen = true;
-        return Status::Success();
-    });
-    commandLine.AddFlag("--window-size", "WxH", "window size in points, or the headless frame in pixels (default 1280x720)",
+    commandLine.AddFlag("--fullscreen", "", "start in full screen (F11 toggles it)",
+                        [&options](std::string_view) {
+                            options.fullscreen = true;
+                            return Status::Success();
+                        });
+    commandLine.AddFlag("--window-size", "WxH",
+                        "window size in points, or the headless frame in pixels (default 1280x720)",
                         [&options](std::string_view value) {
                             return ParseWindowSize(value, options.windowWidth, options.windowHeight);
                         });
-    commandLine.AddFlag("--screenshot", "FILE@S", "write a PNG of the frame at S seconds to FILE (repeatable)",
+    commandLine.AddFlag("--screenshot", "FILE@S",
+                        "write a PNG of the frame at S seconds to FILE (repeatable)",
                         [&options](std::string_view value) {
                             ScreenshotRequest request;
                             Status parsed = ParseScreenshot(value, request);

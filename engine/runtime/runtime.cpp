@@ -98,9 +98,10 @@ void Runtime::Start() {
 }
 
 int Runtime::Run() {
+    if (_quitRequested) return _exitCode;
     Start();
     while (!_quitRequested && !LimitReached()) RunFrame();
-    return 0;
+    return _exitCode;
 }
 
 void Runtime::RunFrame() {

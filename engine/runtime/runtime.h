@@ -48,13 +48,18 @@ public:
     // Replaces the clock the options chose (tests drive frames with their own).
     void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
 
-    // Builds the start scene and runs frames until a quit or a frame/seconds limit. Returns the exit code.
+    // Builds the start scene and runs frames until a quit or a frame/seconds limit. Returns the exit
+    // code; a quit requested before the start (a host that cannot run) builds nothing.
     int Run();
     // Builds the start scene without running a frame (the headless driver's first step).
     void Start();
     void RunFrame();
 
-    void RequestQuit() { _quitRequested = true; }
+    // Ends the main loop after this frame; Run returns `exitCode`.
+    void RequestQuit(int exitCode = 0) {
+        _quitRequested = true;
+        _exitCode = exitCode;
+    }
     bool QuitRequested() const { return _quitRequested; }
     // Operating-system notifications: every component hears them.
     void NotifyApplicationPause(bool paused) { _world->BroadcastApplicationPause(paused); }
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<World> _world;
     bool _started = false;
     bool _quitRequested = false;
+    int _exitCode = 0;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct RuntimeOptions {
     std::filesystem::path assetsRoot = "assets";
     std::optional<std::filesystem::path> dataFolder;  // preference store folder; the user's data folder if unset
     bool fullscreen = false;
-    int windowWidth = 1280;   // the window (in screen points) or the headless surface (in pixels)
+    int windowWidth = 1280;  // the window (in screen points) or the headless surface (in pixels)
     int windowHeight = 720;
     std::string windowTitle;
     std::vector<ScreenshotRequest> screenshots;

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/log.h"
 #include "engine/object/attribute_reader.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
@@ -8,9 +9,10 @@
 namespace engine {
 
 Status Button::Configure(AttributeReader& attributes) {
-    for (Status read : {attributes.Read("interactable", _interactable), attributes.Read("pressedColor", _pressedColor),
-                        attributes.Read("disabledColor", _disabledColor),
-                        attributes.Read("pressedSprite", _pressedSpritePath)}) {
+    for (Status read :
+         {attributes.Read("interactable", _interactable), attributes.Read("pressedColor", _pressedColor),
+          attributes.Read("disabledColor", _disabledColor),
+          attributes.Read("pressedSprite", _pressedSpritePath)}) {
         if (!read) return read;
     }
     return Status::Success();
@@ -20,7 +22,11 @@ void Button::OnCreate() {
     if (!_pressedSpritePath.empty()) {
         if (ResourceLoader* resources = GetWorld().GetServices().resources) {
             auto texture = Texture::Load(*resources, std::string(Image::kTextureFolder) + _pressedSpritePath);
-            if (texture) _pressedSprite = Sprite::Whole(std::move(texture).Value());
+            if (texture) {
+                _pressedSprite = Sprite::Whole(std::move(texture).Value());
+            } else {
+                LogError("FAILED Button pressed sprite: " + texture.GetError().Describe());
+            }
         }
     }
     ShowState();
@@ -30,7 +36,9 @@ void Button::OnDestroy() {
     if (Image* image = TargetImage()) image->SetOverrideSprite(nullptr);
 }
 
-Image* Button::TargetImage() const { return GetNode().GetComponent<Image>(); }
+Image* Button::TargetImage() const {
+    return GetNode().GetComponent<Image>();
+}
 
 void Button::ShowState() {
     Image* image = TargetImage();
@@ -68,6 +76,8 @@ void Button::OnPointerUp(const PointerEvent&) {
     ShowState();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Status Canvas::Configure(AttributeReader& attributes) { return attributes.Read("sortingOrder", _sortingOrder); }
+Status Canvas::Configure(AttributeReader& attributes) {
+    return attributes.Read("sortingOrder", _sortingOrder);
+}
 
 }  // namespace engine

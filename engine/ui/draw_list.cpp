@@ -15,12 +15,14 @@ void DrawList::Collect(const World& world) {
     _groups.clear();
     _items.clear();
     _freeGroup = -1;
-    for (std::size_t i = 0; i < world.RootCount(); ++i) Visit(world.Root(i), ScreenLayout(), -1, std::nullopt, false);
+    for (std::size_t i = 0; i < world.RootCount(); ++i)
+        Visit(world.Root(i), ScreenLayout(), -1, std::nullopt, false);
     std::vector<std::size_t> order(_groups.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [this](std::size_t a, std::size_t b) { return _groups[a].key < _groups[b].key; });
-    for (std::size_t index : order) _items.insert(_items.end(), _groups[index].items.begin(), _groups[index].items.end());
+    for (std::size_t index : order)
+        _items.insert(_items.end(), _groups[index].items.begin(), _groups[index].items.end());
 }
 
 int DrawList::FreeGroup() {

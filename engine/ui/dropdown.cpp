@@ -54,21 +54,25 @@ Status Dropdown::Configure(AttributeReader& attributes) {
          {attributes.Read("value", _value), attributes.Read("caption", _captionName),
           attributes.Read("interactable", _interactable), attributes.Read("itemHeight", _look.itemHeight),
           attributes.Read("textSize", _look.textSize), attributes.Read("textColor", _look.textColor),
-          attributes.Read("listColor", _look.listColor), attributes.Read("selectedColor", _look.selectedColor),
+          attributes.Read("listColor", _look.listColor),
+          attributes.Read("selectedColor", _look.selectedColor),
           attributes.Read("listSprite", _look.listSprite), attributes.Read("listBorder", _look.listBorder),
           attributes.Read("itemSprite", _look.itemSprite), attributes.Read("itemBorder", _look.itemBorder)}) {
         if (!read) return read;
     }
     _options.clear();
     for (AttributeReader& option : attributes.Children()) {
-        if (option.Element() != "<Option>") return option.ErrorAt("", "<Dropdown> takes only <Option> elements");
+        if (option.Element() != "<Option>")
+            return option.ErrorAt("", "<Dropdown> takes only <Option> elements");
         std::string text;
         if (Status read = option.Read("text", text); !read) return read;
         if (Status complete = option.CheckAllRead(); !complete) return complete;
         _options.push_back(std::move(text));
     }
-    if (_look.itemHeight <= 0.0f) return attributes.ErrorAt("itemHeight", "the itemHeight of <Dropdown> must be above 0");
-    if (_look.textSize <= 0) return attributes.ErrorAt("textSize", "the textSize of <Dropdown> must be above 0");
+    if (_look.itemHeight <= 0.0f)
+        return attributes.ErrorAt("itemHeight", "the itemHeight of <Dropdown> must be above 0");
+    if (_look.textSize <= 0)
+        return attributes.ErrorAt("textSize", "the textSize of <Dropdown> must be above 0");
     _value = std::clamp(_value, 0, std::max(0, static_cast<int>(_options.size()) - 1));
     return Status::Success();
 }
@@ -101,7 +105,8 @@ void Dropdown::RefreshCaption() {
     Node* holder = _captionName.empty() ? &GetNode() : GetNode().FindInSubtree(_captionName);
     Text* caption = holder ? holder->GetComponentInSubtree<Text>() : nullptr;
     if (!caption) return;
-    caption->SetText(_value < static_cast<int>(_options.size()) ? _options[static_cast<std::size_t>(_value)] : "");
+    caption->SetText(_value < static_cast<int>(_options.size()) ? _options[static_cast<std::size_t>(_value)]
+                                                                : "");
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
@@ -118,7 +123,8 @@ void Dropdown::Show() {
     const Rect bounds = LayoutOf(GetNode()).CanvasBounds();
     const float height = _look.itemHeight * static_cast<float>(_options.size());
     const Rect screen = ScreenLayout().rect;
-    const bool below = bounds.y - height >= screen.y || bounds.y - screen.y >= screen.y + screen.height - bounds.Max().y;
+    const bool below =
+        bounds.y - height >= screen.y || bounds.y - screen.y >= screen.y + screen.height - bounds.Max().y;
 
     Node* root = world.CreateNode(GetNode().Name() + " List");
     root->AddComponent<Canvas>()->SetSortingOrder(CanvasOrderAbove(GetNode()) + 1);
@@ -130,7 +136,8 @@ void Dropdown::Show() {
     RectTransform& panelRect = RectTransform::Of(*panel);
     panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     panelRect.SetSizeDelta({bounds.width, height});
-    panel->SetLocalPosition({bounds.Center().x, below ? bounds.y - height * 0.5f : bounds.Max().y + height * 0.5f});
+    panel->SetLocalPosition(
+        {bounds.Center().x, below ? bounds.y - height * 0.5f : bounds.Max().y + height * 0.5f});
     AddImage(*panel, _look.listSprite, _look.listBorder, _look.listColor);
     for (int i = 0; i < static_cast<int>(_options.size()); ++i) BuildRow(*panel, i);
     _list = root;

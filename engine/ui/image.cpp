@@ -23,7 +23,8 @@ bool ParseBorder(std::string_view text, SpriteBorder& out) {
         const std::string_view part = text.substr(start, comma - start);
         float value = 0.0f;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc{} || end != part.data() + part.size() || value < 0.0f) return false;
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size() || value < 0.0f)
+            return false;
         values.push_back(value);
         start = comma + 1;
     }
@@ -33,44 +34,72 @@ bool ParseBorder(std::string_view text, SpriteBorder& out) {
     return true;
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
 Status Image::Configure(AttributeReader& attributes) {
-    std::string border;
+    bool raycast = RaycastTarget();
     for (Status read :
-         {attributes.Read("sprite", _spritePath), attributes.Read("color", _color), attributes.Read("border", border),
-          attributes.ReadChoice("type", _type,
-                                {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}}),
-          attributes.ReadChoice("fillMethod", _fillMethod,
+         {attributes.Read("sprite", _spritePath), attributes.Read("color", _color),
+          attributes.ReadChoice(
+              "type", _type,
+              {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}}),
+          attributes.Read("preserveAspect", _preserveAspect), attributes.Read("raycastTarget", raycast),
+          ReadBorder(attributes), ReadFill(attributes)}) {
+        if (!read) return read;
+    }
+    SetRaycastTarget(raycast);
+    return Status::Success();
+}
+
+Status Image::ReadBorder(AttributeReader& attributes) {
+    std::string border;
+    if (Status read = attributes.Read("border", border); !read || border.empty()) return read;
+    if (!ParseBorder(border, _border)) {
+        return attributes.ErrorAt("border", "bad value '" + border +
+                                                "' for attribute 'border' of <Image> (expected \"L\" or "
+                                                "\"left,bottom,right,top\" in pixels)");
+    }
+    if (!attributes.Has("type")) _type = ImageType::Sliced;
+    return Status::Success();
+}
+
+Status Image::ReadFill(AttributeReader& attributes) {
+    FillOrigin origin = FillOrigin::Left;
+    for (Status read :
+         {attributes.ReadChoice("fillMethod", _fillMethod,
                                 {{"horizontal", FillMethod::Horizontal},
                                  {"vertical", FillMethod::Vertical},
                                  {"radial", FillMethod::Radial}}),
-          attributes.ReadChoice("fillOrigin", _fillOrigin,
+          attributes.ReadChoice("fillOrigin", origin,
                                 {{"left", FillOrigin::Left},
                                  {"right", FillOrigin::Right},
                                  {"bottom", FillOrigin::Bottom},
                                  {"top", FillOrigin::Top}}),
-          attributes.Read("fillAmount", _fillAmount), attributes.Read("fillClockwise", _fillClockwise),
-          attributes.Read("preserveAspect", _preserveAspect)}) {
+          attributes.Read("fillAmount", _fillAmount), attributes.Read("fillClockwise", _fillClockwise)}) {
         if (!read) return read;
     }
-    bool raycast = RaycastTarget();
-    if (Status read = attributes.Read("raycastTarget", raycast); !read) return read;
-    SetRaycastTarget(raycast);
-    if (!border.empty()) {
-        if (!ParseBorder(border, _border)) {
-            return attributes.ErrorAt("border", "bad value '" + border +
-                                                    "' for attribute 'border' of <Image> (expected \"L\" or "
-                                                    "\"left,bottom,right,top\" in pixels)");
-        }
-        if (!attributes.Has("type")) _type = ImageType::Sliced;
-    }
+    if (attributes.Has("fillOrigin")) _fillOrigin = origin;
     if (_fillAmount < 0.0f || _fillAmount > 1.0f) {
         return attributes.ErrorAt("fillAmount", "the fillAmount of <Image> must be from 0 to 1");
     }
     return Status::Success();
+}
+
+FillOrigin Image::GetFillOrigin() const {
+    if (_fillOrigin) return *_fillOrigin;
+    switch (_fillMethod) {
+        case FillMethod::Horizontal:
+            return FillOrigin::Left;
+        case FillMethod::Vertical:
+            return FillOrigin::Bottom;
+        case FillMethod::Radial:
+            return FillOrigin::Top;
+    }
+    return FillOrigin::Left;
 }
 
 void Image::OnCreate() {
@@ -85,7 +114,8 @@ void Image::SetSprite(Sprite sprite) {
 void Image::LoadTexture(std::string_view resourcePath) {
     ResourceLoader* resources = GetWorld().GetServices().resources;
     Result<std::shared_ptr<const Texture>> texture =
-        resources ? Texture::Load(*resources, resourcePath) : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
+        resources ? Texture::Load(*resources, resourcePath)
+                  : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
     if (!texture) {
         _missingPath = resourcePath;
         _missingReason = texture.GetError().Describe();
@@ -97,7 +127,9 @@ void Image::LoadTexture(std::string_view resourcePath) {
     _missingPath.clear();
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 Material& Image::GetMaterial() {
     if (!_material) _material = std::make_shared<Material>();
@@ -115,12 +147,13 @@ void Image::Draw(DrawContext& context) {
     const Texture& texture = sprite ? *sprite.texture : painter.White();
     const Rect source = sprite ? sprite.source : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const Color colour = Multiply(_color, _tint);
-    if (_preserveAspect && sprite && _type != ImageType::Sliced) rect = FitAspect(rect, source.width / source.height);
+    if (_preserveAspect && sprite && _type != ImageType::Sliced)
+        rect = FitAspect(rect, source.width / source.height);
 
     if (_type == ImageType::Filled && _fillMethod == FillMethod::Radial && _fillAmount < 1.0f) {
         std::vector<TexturedVertex> vertices;
         std::vector<int> indices;
-        RadialFan(rect, source, _fillOrigin, _fillClockwise, _fillAmount, vertices, indices);
+        RadialFan(rect, source, GetFillOrigin(), _fillClockwise, _fillAmount, vertices, indices);
         painter.DrawTriangles(texture, vertices, indices, context.toCanvas, colour);
         return;
     }
@@ -128,7 +161,7 @@ void Image::Draw(DrawContext& context) {
     if (_type == ImageType::Sliced && sprite && !sprite.border.IsZero()) {
         patches = SlicedPatches(rect, source, sprite.border);
     } else if (_type == ImageType::Filled) {
-        const ImagePatch part = LinearFill(rect, source, _fillMethod, _fillOrigin, _fillAmount);
+        const ImagePatch part = LinearFill(rect, source, _fillMethod, GetFillOrigin(), _fillAmount);
         patches.Add(part.local, part.source);
     } else {
         patches.Add(rect, source);
@@ -137,7 +170,8 @@ void Image::Draw(DrawContext& context) {
         if (std::optional<float> tail = _material->GetFloat(kTailValue)) CropRight(patches, rect, *tail);
     }
     for (std::size_t i = 0; i < patches.count; ++i) {
-        painter.DrawTexture(texture, patches.patches[i].source, context.toCanvas, patches.patches[i].local, colour);
+        painter.DrawTexture(texture, patches.patches[i].source, context.toCanvas, patches.patches[i].local,
+                            colour);
     }
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,7 +59,8 @@ public:
     void SetType(ImageType type) { _type = type; }
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
-    FillOrigin GetFillOrigin() const { return _fillOrigin; }
+    // Unless set: left for horizontal fills, bottom for vertical ones, top for radial ones.
+    FillOrigin GetFillOrigin() const;
     void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
@@ -73,6 +75,9 @@ public:
     const Material* MaterialOrNull() const { return _material.get(); }
 
 private:
+    Status ReadBorder(AttributeReader& attributes);
+    Status ReadFill(AttributeReader& attributes);
+
     std::string _spritePath;  // from the template, below kTextureFolder
     SpriteBorder _border;     // from the template, for the sprite it loads
     Sprite _sprite;
@@ -83,7 +88,7 @@ private:
     Color _tint = Color::White();
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
-    FillOrigin _fillOrigin = FillOrigin::Left;
+    std::optional<FillOrigin> _fillOrigin;
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
     bool _preserveAspect = false;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 // The part of `source` that shows `part` of `rect`; texture rows run opposite to y.
 Rect SubRect(const Rect& rect, const Rect& source, const Rect& part) {
@@ -27,10 +29,14 @@ Vec2 Texel(const Rect& rect, const Rect& source, Vec2 point) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return kPi * 0.5f;
-        case FillOrigin::Left: return kPi;
-        case FillOrigin::Bottom: return kPi * 1.5f;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return kPi * 0.5f;
+        case FillOrigin::Left:
+            return kPi;
+        case FillOrigin::Bottom:
+            return kPi * 1.5f;
     }
     return kPi * 0.5f;
 }
@@ -45,6 +51,15 @@ Vec2 Boundary(const Rect& rect, float angle) {
     const float ty = std::abs(dy) > 1e-6f ? half[1] / std::abs(dy) : 1e30f;
     const float t = std::min(tx, ty);
     return {centre.x + dx * t, centre.y + dy * t};
+}
+
+// Borders that meet (a 72-pixel bar with 36-pixel borders) leave no middle to stretch; the middle
+// then stretches the texel line where they meet.
+void OpenSeam(float& low, float& high, float min, float max) {
+    if (high - low >= 1.0f) return;
+    const float seam = (low + high) * 0.5f;
+    low = std::max(min, seam - 0.5f);
+    high = std::min(max, seam + 0.5f);
 }
 
 }  // namespace
@@ -75,11 +90,13 @@ PatchList SlicedPatches(const Rect& rect, const Rect& source, const SpriteBorder
     }
     const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const float us[4] = {source.x, source.x + border.left, source.x + source.width - border.right,
-                         source.x + source.width};
+    float us[4] = {source.x, source.x + border.left, source.x + source.width - border.right,
+                   source.x + source.width};
     // Texture rows: the local bottom row shows the source's last rows.
-    const float vs[4] = {source.y + source.height, source.y + source.height - border.bottom, source.y + border.top,
-                         source.y};
+    float vs[4] = {source.y + source.height, source.y + source.height - border.bottom, source.y + border.top,
+                   source.y};
+    OpenSeam(us[1], us[2], source.x, source.x + source.width);
+    OpenSeam(vs[2], vs[1], source.y, source.y + source.height);
     PatchList list;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -90,7 +107,8 @@ PatchList SlicedPatches(const Rect& rect, const Rect& source, const SpriteBorder
     return list;
 }
 
-ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, FillOrigin origin, float amount) {
+ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, FillOrigin origin,
+                      float amount) {
     Rect part = rect;
     if (method == FillMethod::Vertical) {
         part.height = rect.height * amount;
@@ -132,7 +150,8 @@ void RadialFan(const Rect& rect, const Rect& source, FillOrigin origin, bool clo
     // is one straight edge of the rectangle, so the triangles cover the swept part exactly.
     std::vector<float> angles{start};
     const float cornerAngles[4] = {std::atan2(rect.height, rect.width), std::atan2(rect.height, -rect.width),
-                                   std::atan2(-rect.height, -rect.width), std::atan2(-rect.height, rect.width)};
+                                   std::atan2(-rect.height, -rect.width),
+                                   std::atan2(-rect.height, rect.width)};
     std::vector<float> passed;
     for (float corner : cornerAngles) {
         // The corner's distance from the start along the sweep's direction, in [0, 2 pi).

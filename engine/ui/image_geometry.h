@@ -30,7 +30,8 @@ struct PatchList {
 // The largest rectangle of the given aspect (width / height) centred in `rect`.
 Rect FitAspect(const Rect& rect, float aspect);
 PatchList SlicedPatches(const Rect& rect, const Rect& source, const SpriteBorder& border);
-ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, FillOrigin origin, float amount);
+ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, FillOrigin origin,
+                      float amount);
 // Keeps the part of every patch left of rect.x + keep * rect.width.
 void CropRight(PatchList& list, const Rect& rect, float keep);
 // The swept part of `rect` as triangles around its centre.

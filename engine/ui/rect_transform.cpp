@@ -7,7 +7,8 @@
 namespace engine {
 
 Status RectTransform::Configure(AttributeReader& attributes) {
-    const bool anchored = attributes.Has("anchor") || attributes.Has("anchorMin") || attributes.Has("anchorMax");
+    const bool anchored =
+        attributes.Has("anchor") || attributes.Has("anchorMin") || attributes.Has("anchorMax");
     if (attributes.Has("size") && !anchored) _anchorMin = _anchorMax = {0.5f, 0.5f};
     Vec2 anchor = _anchorMin;
     for (Status read : {attributes.Read("size", _sizeDelta), attributes.Read("pivot", _pivot),
@@ -26,17 +27,25 @@ RectTransform& RectTransform::Of(Node& node) {
     return *node.AddComponent<RectTransform>();
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return GetNode().LocalPosition(); }
-void RectTransform::SetAnchoredPosition(Vec2 position) { GetNode().SetLocalPosition(position); }
+Vec2 RectTransform::AnchoredPosition() const {
+    return GetNode().LocalPosition();
+}
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    GetNode().SetLocalPosition(position);
+}
 
-Vec2 RectTransform::Size() const { return LocalRect().Size(); }
+Vec2 RectTransform::Size() const {
+    return LocalRect().Size();
+}
 
 void RectTransform::SetSize(Vec2 size) {
     const Rect parent = GetNode().Parent() ? LayoutOf(*GetNode().Parent()).rect : ScreenLayout().rect;
     _sizeDelta = size - parent.Size() * (_anchorMax - _anchorMin);
 }
 
-Rect RectTransform::LocalRect() const { return LayoutOf(GetNode()).rect; }
+Rect RectTransform::LocalRect() const {
+    return LayoutOf(GetNode()).rect;
+}
 
 std::array<Vec2, 4> RectTransform::CanvasCorners() const {
     const NodeLayout layout = LayoutOf(GetNode());
@@ -45,6 +54,8 @@ std::array<Vec2, 4> RectTransform::CanvasCorners() const {
             layout.toCanvas.Apply(r.Max()), layout.toCanvas.Apply({r.x, r.y + r.height})};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 point) const { return LayoutOf(GetNode()).Contains(point); }
+bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+    return LayoutOf(GetNode()).Contains(point);
+}
 
 }  // namespace engine

@@ -12,9 +12,10 @@
 namespace engine {
 
 Status Slider::Configure(AttributeReader& attributes) {
-    for (Status read : {attributes.Read("min", _min), attributes.Read("max", _max), attributes.Read("value", _value),
-                        attributes.Read("wholeNumbers", _wholeNumbers), attributes.Read("interactable", _interactable),
-                        attributes.Read("fill", _fillName), attributes.Read("handle", _handleName)}) {
+    for (Status read :
+         {attributes.Read("min", _min), attributes.Read("max", _max), attributes.Read("value", _value),
+          attributes.Read("wholeNumbers", _wholeNumbers), attributes.Read("interactable", _interactable),
+          attributes.Read("fill", _fillName), attributes.Read("handle", _handleName)}) {
         if (!read) return read;
     }
     if (_max < _min) return attributes.ErrorAt("max", "the max of <Slider> is below its min");

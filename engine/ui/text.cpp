@@ -19,51 +19,71 @@ void Text::Change(T& field, T value) {
 
 Status Text::Configure(AttributeReader& attributes) {
     int size = _size;
-    for (Status read : {attributes.Read("text", _text), attributes.Read("size", size),
-                        attributes.Read("color", _color), attributes.Read("wrap", _wrap),
-                        attributes.Read("bold", _bold),
-                        attributes.ReadChoice("align", _align,
-                                              {{"left", TextAlign::Left},
-                                               {"center", TextAlign::Center},
-                                               {"right", TextAlign::Right}}),
-                        attributes.ReadChoice("valign", _verticalAlign,
-                                              {{"top", TextVerticalAlign::Top},
-                                               {"middle", TextVerticalAlign::Middle},
-                                               {"bottom", TextVerticalAlign::Bottom}})}) {
+    for (Status read :
+         {attributes.Read("text", _text), attributes.Read("size", size), attributes.Read("color", _color),
+          attributes.Read("wrap", _wrap), attributes.Read("bold", _bold),
+          attributes.ReadChoice(
+              "align", _align,
+              {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}),
+          attributes.ReadChoice("valign", _verticalAlign,
+                                {{"top", TextVerticalAlign::Top},
+                                 {"middle", TextVerticalAlign::Middle},
+                                 {"bottom", TextVerticalAlign::Bottom}})}) {
         if (!read) return read;
     }
-    if (size <= 0) return attributes.ErrorAt("size", "the size of <Text> must be above 0, not " + std::to_string(size));
+    if (size <= 0)
+        return attributes.ErrorAt("size", "the size of <Text> must be above 0, not " + std::to_string(size));
     _size = size;
     return Status::Success();
 }
 
-void Text::SetText(std::string text) { Change(_text, std::move(text)); }
-void Text::SetSize(int size) { Change(_size, size > 0 ? size : _size); }
-void Text::SetColor(Color color) { Change(_color, color); }
-void Text::SetAlign(TextAlign align) { Change(_align, align); }
-void Text::SetVerticalAlign(TextVerticalAlign align) { Change(_verticalAlign, align); }
-void Text::SetWrap(bool wrap) { Change(_wrap, wrap); }
-void Text::SetBold(bool bold) { Change(_bold, bold); }
+void Text::SetText(std::string text) {
+    Change(_text, std::move(text));
+}
+void Text::SetSize(int size) {
+    Change(_size, size > 0 ? size : _size);
+}
+void Text::SetColor(Color color) {
+    Change(_color, color);
+}
+void Text::SetAlign(TextAlign align) {
+    Change(_align, align);
+}
+void Text::SetVerticalAlign(TextVerticalAlign align) {
+    Change(_verticalAlign, align);
+}
+void Text::SetWrap(bool wrap) {
+    Change(_wrap, wrap);
+}
+void Text::SetBold(bool bold) {
+    Change(_bold, bold);
+}
 
 void Text::Draw(DrawContext& context) {
     if (_text.empty()) return;
     // Set at the output's resolution, so text stays sharp in any window.
     const float scale = context.painter.Mapping().Scale();
     const Rect& box = context.rect;
-    const LabelRequest request{Id(),   _revision, _text,  std::max(1, static_cast<int>(std::lround(static_cast<float>(_size) * scale))),
-                               _bold, _wrap,     static_cast<int>(std::lround(box.width * scale)), _align};
+    const LabelRequest request{Id(),
+                               _revision,
+                               _text,
+                               std::max(1, static_cast<int>(std::lround(static_cast<float>(_size) * scale))),
+                               _bold,
+                               _wrap,
+                               static_cast<int>(std::lround(box.width * scale)),
+                               _align};
     const LabelRaster& raster = context.labels.Get(request, context.frame);
     if (!raster.texture) return;
     const float width = static_cast<float>(raster.width) / scale;
     const float height = static_cast<float>(raster.height) / scale;
-    const float x = _align == TextAlign::Left     ? box.x
+    const float x = _align == TextAlign::Left    ? box.x
                     : _align == TextAlign::Right ? box.x + box.width - width
                                                  : box.x + (box.width - width) * 0.5f;
     const float y = _verticalAlign == TextVerticalAlign::Top      ? box.y + box.height - height
                     : _verticalAlign == TextVerticalAlign::Bottom ? box.y
                                                                   : box.y + (box.height - height) * 0.5f;
-    context.painter.DrawRaster(raster.texture, raster.width, raster.height, context.toCanvas, {x, y, width, height},
-                               _color);
+    context.painter.DrawRaster(raster.texture, raster.width, raster.height, context.toCanvas,
+                               {x, y, width, height}, _color);
 }
 
 }  // namespace engine

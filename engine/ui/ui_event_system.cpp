@@ -43,11 +43,20 @@ void UiEventSystem::PollEvents() {
     _hitsFresh = false;
     for (const Touch& touch : _input.Touches()) {
         switch (touch.phase) {
-            case TouchPhase::Began: Began(touch); break;
-            case TouchPhase::Moved: Moved(touch); break;
-            case TouchPhase::Stationary: break;
-            case TouchPhase::Ended: Finished(touch, false); break;
-            case TouchPhase::Canceled: Finished(touch, true); break;
+            case TouchPhase::Began:
+                Began(touch);
+                break;
+            case TouchPhase::Moved:
+                Moved(touch);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                Finished(touch, false);
+                break;
+            case TouchPhase::Canceled:
+                Finished(touch, true);
+                break;
         }
     }
     if (_input.WheelDelta() != 0.0f) Wheel();
@@ -62,10 +71,11 @@ Handle<Component> UiEventSystem::HandlerAt(Vec2 point) {
 void UiEventSystem::Began(const Touch& touch) {
     Press press;
     press.pressPosition = touch.position;
-    press.handler = HandlerAt(touch.position);
     if (const DrawItem* hit = Hits().HitTest(touch.position)) {
-        press.dragTarget = NearestHandler(&hit->graphic->GetNode(),
-                                          [](PointerHandler& handler) { return handler.TakesDrag() && handler.AcceptsPointer(); });
+        Node* node = &hit->graphic->GetNode();
+        press.handler = NearestHandler(node, [](PointerHandler&) { return true; });
+        press.dragTarget = NearestHandler(
+            node, [](PointerHandler& handler) { return handler.TakesDrag() && handler.AcceptsPointer(); });
     }
     if (PointerHandler* handler = AsHandler(press.handler); handler && handler->AcceptsPointer()) {
         handler->OnPointerDown(EventOf(touch, press.pressPosition));
@@ -104,7 +114,8 @@ void UiEventSystem::Finished(const Touch& touch, bool canceled) {
     }
     if (!handler || !handler->AcceptsPointer()) return;
     handler->OnPointerUp(event);
-    if (!canceled && !press.dragging && HandlerAt(touch.position) == press.handler) handler->OnPointerClick(event);
+    if (!canceled && !press.dragging && HandlerAt(touch.position) == press.handler)
+        handler->OnPointerClick(event);
 }
 
 void UiEventSystem::Wheel() {

@@ -19,7 +19,9 @@ bool HasCanvasAbove(const Node& node) {
 
 }  // namespace
 
-bool NodeLayout::Contains(Vec2 canvasPoint) const { return rect.Contains(toCanvas.Inverse().Apply(canvasPoint)); }
+bool NodeLayout::Contains(Vec2 canvasPoint) const {
+    return rect.Contains(toCanvas.Inverse().Apply(canvasPoint));
+}
 
 Rect NodeLayout::CanvasBounds() const {
     const Vec2 corners[4] = {toCanvas.Apply(rect.Min()), toCanvas.Apply({rect.x + rect.width, rect.y}),
@@ -33,7 +35,9 @@ Rect NodeLayout::CanvasBounds() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-NodeLayout ScreenLayout() { return {Affine2D{}, CanvasMapping::ReferenceRect()}; }
+NodeLayout ScreenLayout() {
+    return {Affine2D{}, CanvasMapping::ReferenceRect()};
+}
 
 NodeLayout ChildLayout(const NodeLayout& parent, const Node& node, const RectTransform* rect) {
     const Vec2 anchorMin = rect ? rect->AnchorMin() : Vec2{0.0f, 0.0f};

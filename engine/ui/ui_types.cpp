@@ -13,9 +13,10 @@
 namespace engine {
 
 Status RegisterUiTypes(TypeRegistry& types) {
-    for (Status registered : {types.Register<RectTransform>(), types.Register<Canvas>(), types.Register<Image>(),
-                              types.Register<Text>(), types.Register<Button>(), types.Register<Slider>(),
-                              types.Register<Dropdown>(), types.Register<ScrollView>()}) {
+    for (Status registered :
+         {types.Register<RectTransform>(), types.Register<Canvas>(), types.Register<Image>(),
+          types.Register<Text>(), types.Register<Button>(), types.Register<Slider>(),
+          types.Register<Dropdown>(), types.Register<ScrollView>()}) {
         if (!registered) return registered;
     }
     return Status::Success();

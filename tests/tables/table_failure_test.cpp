@@ -192,7 +192,9 @@ std::vector<FailureCase> Cases() {
     };
 }
 
-void PrintTo(const FailureCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const FailureCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class TableFailureTest : public testing::TestWithParam<FailureCase> {};
 

@@ -25,6 +25,7 @@ import content_link  # noqa: E402
 import control_art  # noqa: E402
 import element_art  # noqa: E402
 import fonts  # noqa: E402
+import fx_art  # noqa: E402
 import item_art  # noqa: E402
 import lane_art  # noqa: E402
 import lettering_art  # noqa: E402
@@ -45,7 +46,7 @@ SHEET = ROOT / "docs" / "contact_sheet.png"
 MANIFEST = TOOLS / "tables" / "out" / "asset_manifest.json"
 TEXTURE_BUILDERS = (element_art, lane_art, mask_art, item_art, badge_art, background_art,
                     button_art, panel_art, control_art, map_art, lettering_art, logo_art,
-                    tutorial_art)
+                    tutorial_art, fx_art)
 PARTS = ("textures", "fonts", "movie", "sheet")
 
 

@@ -1,0 +1,155 @@
+#include "play/effect_mgr.h"
+
+#include <algorithm>
+
+#include "app/resource_mgr.h"
+#include "engine/object/node.h"
+#include "engine/object/world.h"
+#include "engine/particles/particle_system.h"
+
+namespace Framework::Effect {
+
+Vec3 EffectElement::Position() const {
+    const engine::Node* node = _particleObj.Get();
+    if (!node) return {};
+    const engine::Vec2 position = node->WorldPosition();
+    return {position.x, position.y, _depth};
+}
+
+void EffectMgr::OnCreate() {
+    SetTicking(true);
+    noParentsEffectPool = GetWorld().CreateNode(std::string(kPoolNodeName), &GetNode());
+    Init();
+}
+
+bool EffectMgr::Initialize(engine::Node* parent) {
+    if (!ValidateComponent(parent)) return false;
+    SetHideFlags(engine::HideFlags::None);
+    Init();
+    return true;
+}
+
+void EffectMgr::Init() {
+    autoReleaseEffectDic.clear();
+    sleepEffectDic.clear();
+}
+
+EffectMgr::Element EffectMgr::PlayEffect(std::string_view name, engine::Node* parent, Vec3 pos, Vec3 rotate,
+                                         Vec3 scale, Vec3 targetPos, eEffectType effectType, bool /*bLoop*/) {
+    Element effect = TakeSleeping(name);
+    if (!effect) effect = MakeElement(name);
+    if (!effect) return nullptr;
+    engine::Node& node = *effect->ParticleObj();
+    effect->_effectType = effectType;
+    effect->_autoRelease = true;
+    effect->_targetPos = targetPos;
+    effect->_depth = kEffectZ;
+    const Vec3 placed{pos.x, pos.y, kEffectZ};
+    if (effectType == eEffectType::EFFECT_TYPE_TARGET_MOVE)
+        effect->_targetDir = (targetPos - placed).Normalized();
+
+    node.SetParent(parent);
+    if (!node.Parent()) node.SetParent(noParentsEffectPool.Get());
+    node.SetWorldPosition({placed.x, placed.y});
+    node.SetLocalRotation(rotate.z);
+    node.SetLocalScale({scale.x, scale.y});
+
+    autoReleaseEffectDic[node.Name()].push_back(effect);
+    node.SetActive(true);
+    if (engine::ParticleSystem* particles = effect->Particles()) particles->Play();
+    return effect;
+}
+
+EffectMgr::Element EffectMgr::TakeSleeping(std::string_view name) {
+    const auto pool = sleepEffectDic.find(name);
+    if (pool == sleepEffectDic.end()) return nullptr;
+    // Instances destroyed with a parent they were played under cannot come back.
+    while (!pool->second.empty()) {
+        Element effect = std::move(pool->second.front());
+        pool->second.pop_front();
+        if (effect->ParticleObj()) return effect;
+    }
+    return nullptr;
+}
+
+EffectMgr::Element EffectMgr::MakeElement(std::string_view name) {
+    engine::Node* node = Resource::ResourceMgr::Instance().GetFXObj(name);
+    if (!node) return nullptr;
+    auto effect = std::make_shared<EffectElement>();
+    effect->_particleObj = node;
+    effect->_particleSystem = node->GetComponent<engine::ParticleSystem>();
+    return effect;
+}
+
+void EffectMgr::Tick() {
+    for (auto& [name, playing] : autoReleaseEffectDic) {
+        while (!playing.empty() && !playing.front()->ParticleObj()) playing.pop_front();
+        if (playing.empty()) continue;
+        const engine::ParticleSystem* particles = playing.front()->Particles();
+        if (particles && particles->IsPlaying()) continue;
+        const Element finished = std::move(playing.front());
+        playing.pop_front();
+        StopEffect(finished, false);
+    }
+}
+
+void EffectMgr::StopEffect(const Element& effect, bool bNoResetParent) {
+    if (!effect) return;
+    ForgetPlaying(effect);
+    if (engine::Node* node = effect->ParticleObj()) {
+        if (!bNoResetParent) node->SetParent(nullptr);
+        // Cleared, so that a reused instance does not start with the last play's particles.
+        if (engine::ParticleSystem* particles = effect->Particles()) particles->Stop(true);
+        node->SetActive(false);
+    }
+    SetSleepEffect(effect);
+}
+
+void EffectMgr::ForgetPlaying(const Element& effect) {
+    const engine::Node* node = effect->ParticleObj();
+    if (!node) return;
+    const auto pool = autoReleaseEffectDic.find(node->Name());
+    if (pool != autoReleaseEffectDic.end()) std::erase(pool->second, effect);
+}
+
+void EffectMgr::SetSleepEffect(const Element& effect) {
+    engine::Node* node = effect ? effect->ParticleObj() : nullptr;
+    if (!node) return;
+    std::deque<Element>& sleeping = sleepEffectDic[node->Name()];
+    if (std::find(sleeping.begin(), sleeping.end(), effect) == sleeping.end()) sleeping.push_back(effect);
+    node->SetParent(noParentsEffectPool.Get());
+}
+
+void EffectMgr::GetAutoReleaseEffect(std::string_view name) {
+    const auto pool = autoReleaseEffectDic.find(name);
+    if (pool == autoReleaseEffectDic.end() || pool->second.empty()) return;
+    const Element oldest = std::move(pool->second.front());
+    pool->second.pop_front();
+    SetSleepEffect(oldest);
+}
+
+void EffectMgr::Release(const Element& effect) {
+    engine::Node* node = effect ? effect->ParticleObj() : nullptr;
+    if (node) GetWorld().Destroy(*node);
+}
+
+void EffectMgr::DestroyAll(Pools& pools) {
+    for (auto& [name, effects] : pools) {
+        for (const Element& effect : effects) {
+            if (engine::Node* node = effect->ParticleObj()) node->GetWorld().Destroy(*node);
+        }
+    }
+    pools.clear();
+}
+
+void EffectMgr::ReleaseAll() {
+    DestroyAll(sleepEffectDic);
+    DestroyAll(autoReleaseEffectDic);
+}
+
+std::size_t EffectMgr::CountIn(const Pools& pools, std::string_view name) {
+    const auto pool = pools.find(name);
+    return pool == pools.end() ? 0 : pool->second.size();
+}
+
+}  // namespace Framework::Effect

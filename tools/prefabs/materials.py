@@ -1,0 +1,15 @@
+"""Materials, Material/<name> (engine/materials/material_asset.h): named float parameters."""
+
+from xml_out import El
+
+# The long-note tail: the play screen takes its own copy per note and crops the tail through
+# _TailValue as the hold runs down (1 is the whole tail).
+MATERIALS = {
+    "longnotetail_mat": ({"_TailValue": 1.0}, "long-note tail, cropped by _TailValue during a hold"),
+}
+
+
+def materials() -> list[tuple[str, El]]:
+    return [(name, El("material", [], [El("float", [("name", key), ("value", value)]) for key, value in floats.items()],
+                      comment=note))
+            for name, (floats, note) in MATERIALS.items()]
