@@ -9,9 +9,14 @@
 #include "engine/device/device.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
+#include "ads/ad_mgr.h"
+#include "play/effect_mgr.h"
 #include "progress/game_mgr.h"
+#include "scenes/scene_mgr.h"
+#include "sound/sound_mgr.h"
 #include "tables/data_table_mgr.h"
 #include "ui/localization_mgr.h"
+#include "ui/ui_mgr.h"
 
 namespace Framework::GameApp {
 namespace {
@@ -19,7 +24,6 @@ namespace {
 constexpr std::string_view kStartupLine = "GameApp OnCreate - ";
 
 // One manager's place in the start-up: how it starts and what the line says when it does not.
-// Managers that arrive later take their places in this list; the sequence itself stays as it is.
 struct StartupStep {
     std::string_view failure;
     bool (*start)(engine::Node* root);
@@ -32,16 +36,27 @@ bool StartTables(engine::Node*) {
 }
 
 const StartupStep kStartupSteps[] = {
+    {"SceneMgr Init fail!", [](engine::Node* root) { return Scene::SceneMgr::Instance().Initialize(root); }},
+    {"EffectMgr Init fail!", [](engine::Node* root) { return Effect::EffectMgr::Instance().Initialize(root); }},
     {"DataTableMgr Load Files fail!", StartTables},
     {"LocalizationMgr Init fail!",
      [](engine::Node* root) { return Localization::LocalizationMgr::Instance().Initialize(root); }},
     {"GameMgr Init fail!", [](engine::Node* root) { return GameMgr::Instance().Initialize(root); }},
+    {"UIMgr Load Files fail!", [](engine::Node* root) { return UI::UIMgr::Instance().Initialize(root); }},
+    {"SoundMgr Load Files fail!", [](engine::Node* root) { return Sound::SoundMgr::Instance().Initialize(root); }},
+    {"ADMgr Load Files fail!", [](engine::Node* root) { return AD::ADMgr::Instance().Initialize(root); }},
 };
 
-// The shutdown, in order. Like the start-up list, later managers take their places here.
+// The shutdown, in order. A manager whose start-up never ran is skipped.
 void RunShutdown() {
     Common::CommonData::ReleaseComponent();
+    if (auto* sound = Sound::SoundMgr::RegisteredInstance()) sound->Terminate();
+    if (auto* scenes = Scene::SceneMgr::RegisteredInstance()) scenes->Terminate();
     GameMgr::ReleaseComponent();
+    if (auto* ui = UI::UIMgr::RegisteredInstance()) ui->Terminate();
+    if (auto* effects = Effect::EffectMgr::RegisteredInstance()) effects->ReleaseAll();
+    AD::ADMgr::ReleaseComponent();
+    AD::ADMgr::HideAndDestroyBanner();
     Localization::LocalizationMgr::ReleaseComponent();
     if (Table::DataTableMgr::HasInstance()) Table::DataTableMgr::Instance().Terminate();
     if (MainFrame::HasInstance()) MainFrame::Instance().Terminate();
@@ -80,6 +95,8 @@ bool GameApp::RunStartup() {
     }
     return true;
 }
+
+void GameApp::OnStart() { Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false); }
 
 void GameApp::OnDestroy() {
     RunShutdown();

@@ -20,6 +20,8 @@ public:
 
     // The start-up sequence.
     void OnCreate() override;
+    // The first scene, the logo, is asked for before the first frame tick.
+    void OnStart() override;
     void OnApplicationPause(bool paused) override { bPaused = paused; }
     // The shutdown sequence; then the start scene again if a restart asked for it.
     void OnDestroy() override;

@@ -271,16 +271,30 @@ void WriteAllTables(const std::filesystem::path& folder) {
     });
 }
 
-// The generated resources root, made once per run and removed at exit.
+// The generated resources root: written on first use, removed with everything in it at exit.
+class GeneratedTables {
+public:
+    GeneratedTables()
+        : _root(std::filesystem::temp_directory_path() /
+                ("nuklets-tables-bench-" + std::to_string(::getpid()))) {
+        WriteAllTables(_root / "Table");
+    }
+    ~GeneratedTables() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    GeneratedTables(const GeneratedTables&) = delete;
+    GeneratedTables& operator=(const GeneratedTables&) = delete;
+
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+};
+
 const std::filesystem::path& Root() {
-    static const std::filesystem::path root = [] {
-        const std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("nuklets-tables-bench-" + std::to_string(::getpid()));
-        WriteAllTables(made / "Table");
-        std::atexit([] { std::filesystem::remove_all(Root()); });
-        return made;
-    }();
-    return root;
+    static const GeneratedTables tables;
+    return tables.Root();
 }
 
 void GameLoad() {

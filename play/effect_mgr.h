@@ -20,11 +20,7 @@
 #include "app/component_singleton.h"
 #include "app/i_common_mgr.h"
 #include "engine/object/handle.h"
-
-namespace engine {
-class Node;
-class ParticleSystem;
-}  // namespace engine
+#include "engine/particles/particle_system.h"
 
 namespace Framework::Effect {
 

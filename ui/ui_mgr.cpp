@@ -130,14 +130,15 @@ bool UIMgr::OnLoadUI(SceneID id) {
         engine::LogError("UIMgr OnLoadUI " + std::string(Scene::SceneIDString(id)) + " not found");
         return false;
     }
-    const std::string path = ScratchText(kScreenFolder, current->UIID().substr(kClassPrefix.size()));
     try {
+        const std::string path = ScratchText(kScreenFolder, current->UIID().substr(kClassPrefix.size()));
         engine::LogInfo(path);
         if (!current->Initialize(path, &GetNode())) return false;
         engine::LogInfo("UIMgr OnLoadUI " + path + " complete");
         return true;
     } catch (const std::exception& error) {
-        engine::LogInfo("m_sbText.Append : " + path + " : " + error.what());
+        engine::LogInfo("m_sbText.Append : " + Common::CommonData::Instance().m_sbText + " : " +
+                        error.what());
         return false;
     }
 }

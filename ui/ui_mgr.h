@@ -57,8 +57,8 @@ public:
     // Popups. A popup class is "Framework.UI." + name, its template "Prefabs/UI/Popup/" + name.
     UIPopupBase* AddUIPopup(std::string_view szPopupName);
     // A template that carries its own popup component: entered and pushed, not initialised.
-    template <typename T>
-    requires std::derived_from<T, engine::Component> T* AddUIPopup(std::string_view path);
+    template <std::derived_from<engine::Component> T>
+    T* AddUIPopup(std::string_view path);
     // A copy of the template at `path`: its root node, or the root's T (no copy is left when the
     // root has none); null when it does not load.
     template <typename T>
@@ -123,8 +123,8 @@ T* UIMgr::Instantiate(std::string_view path) {
     }
 }
 
-template <typename T>
-requires std::derived_from<T, engine::Component> T* UIMgr::AddUIPopup(std::string_view path) {
+template <std::derived_from<engine::Component> T>
+T* UIMgr::AddUIPopup(std::string_view path) {
     T* instance = Instantiate<T>(path);
     if (!instance) return nullptr;
     if (auto* popup = instance->GetNode().template GetComponent<UIPopupBase>()) {

@@ -10,13 +10,14 @@
 namespace Framework::UI {
 
 engine::Status RegisterUiTypes(engine::TypeRegistry& types) {
+    engine::Status first;
     for (engine::Status registered :
          {types.Register<UILocalize>(), types.Register<UICI>(), types.Register<UIIntro>(),
           types.Register<UIStage>(), types.Register<Scene::CIScene>(), types.Register<Scene::IntroScene>(),
           types.Register<Scene::StageScene>(), types.Register<Scene::GameScene>()}) {
-        if (!registered) return registered;
+        if (!registered && first) first = registered;
     }
-    return engine::Status::Success();
+    return first;
 }
 
 }  // namespace Framework::UI

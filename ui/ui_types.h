@@ -11,7 +11,7 @@ class TypeRegistry;
 
 namespace Framework::UI {
 
-// The first registration that fails, or success.
+// Registers every type even when one fails; the first failure, or success.
 engine::Status RegisterUiTypes(engine::TypeRegistry& types);
 
 }  // namespace Framework::UI

@@ -65,7 +65,9 @@ void EndOfFrame::await_suspend(Routine::Handle routine) const {
 
 void WaitUntil::await_suspend(Routine::Handle routine) {
     RoutineRecord& record = RecordOf(routine);
-    record.condition = std::move(condition);
+    record.condition = std::move(*_condition);
+    delete _condition;
+    _condition = nullptr;
     record.scheduler->BeginWait(record, RoutineWait::Condition);
 }
 

@@ -83,12 +83,28 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Waits until `condition` holds; it is tested once per frame from the next frame on.
-struct WaitUntil {
-    std::function<bool()> condition;
+// Waits until `condition` holds; it is tested once per frame from the next frame on. Use it only
+// as the operand of co_await.
+//
+// It keeps no destructor of its own: GCC 12 can destroy the temporaries of a co_await expression
+// twice, so the condition lives on the heap until the scheduler takes it. For the same reason,
+// name a lambda that captures by value before the co_await rather than writing it inside:
+//   auto loaded = [asset] { return asset->Ready(); };
+//   co_await WaitUntil{loaded};
+class WaitUntil {
+public:
+    template <typename Condition>
+    explicit WaitUntil(Condition&& condition)
+        : _condition(new std::function<bool()>(std::forward<Condition>(condition))) {}
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* _condition;  // handed to the scheduler when the routine suspends
 };
 
 }  // namespace engine

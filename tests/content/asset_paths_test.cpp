@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_entry.h"
-#include "engine/core/log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/log.h"
 #include "engine/materials/material_asset.h"
 #include "engine/runtime/headless_driver.h"
 #include "engine/xml/xml_document.h"
@@ -48,10 +46,12 @@ std::optional<std::string> NextString(const std::string& json, const std::string
     const std::string quoted = "\"" + key + "\"";
     const std::size_t at = json.find(quoted, from);
     if (at == std::string::npos) return std::nullopt;
-    const std::size_t open = json.find('"', json.find(':', at + quoted.size()));
+    const std::size_t colon = json.find(':', at + quoted.size());
+    const std::size_t open = colon == std::string::npos ? colon : json.find('"', colon);
+    if (open == std::string::npos) return std::nullopt;
     std::size_t close = open + 1;
     while (close < json.size() && json[close] != '"') close += json[close] == '\\' ? 2 : 1;
-    if (open == std::string::npos || close >= json.size()) return std::nullopt;
+    if (close >= json.size()) return std::nullopt;
     from = close + 1;
     return json.substr(open + 1, close - open - 1);
 }
@@ -70,9 +70,9 @@ std::vector<ManifestEntry> ReadManifest() {
 
 const std::map<std::string, engine::ResourceKind>& ManifestKinds() {
     static const std::map<std::string, engine::ResourceKind> kinds{
-        {"texture", engine::ResourceKind::Texture},  {"audio", engine::ResourceKind::Audio},
+        {"texture", engine::ResourceKind::Texture},    {"audio", engine::ResourceKind::Audio},
         {"clip", engine::ResourceKind::AnimationClip}, {"creature", engine::ResourceKind::Template},
-        {"effect", engine::ResourceKind::Template},   {"ui_template", engine::ResourceKind::Template}};
+        {"effect", engine::ResourceKind::Template},    {"ui_template", engine::ResourceKind::Template}};
     return kinds;
 }
 
@@ -129,6 +129,7 @@ const NodeSpec* ChildNamed(const NodeSpec& node, std::string_view name) {
     return nullptr;
 }
 
+// A setting as written; reading marks it used, so the checked template's settings stay untouched.
 std::string SettingOf(const ComponentSpec& component, std::string_view name) {
     engine::AttributeReader settings = component.settings;
     std::string value;
@@ -169,36 +170,37 @@ protected:
     // What one component of a checked template names: textures, sounds, clips and animator graphs.
     void CheckReferences(const ComponentSpec& component, const std::string& where,
                          std::vector<std::string>& problems) {
-        engine::AttributeReader settings = component.settings;  // reading marks settings used: read a copy
-        auto read = [&settings](std::string_view name) {
-            std::string value;
-            (void)settings.Read(name, value);
-            return value;
+        auto report = [&](const engine::Error& error) {
+            problems.push_back(where + ": " + error.Describe());
         };
-        auto report = [&](const engine::Error& error) { problems.push_back(where + ": " + error.Describe()); };
         auto resolve = [&](const std::string& path, engine::ResourceKind kind) {
-            if (auto file = Resources().Resolve(path, kind); !path.empty() && !file) report(file.GetError());
+            if (path.empty()) return;
+            if (auto file = Resources().Resolve(path, kind); !file) report(file.GetError());
         };
         const std::string& type = component.typeName;
         for (const auto& [owner, name] : kSpriteSettings) {
             if (owner != type) continue;
-            if (const std::string sprite = read(name); !sprite.empty()) {
+            if (const std::string sprite = SettingOf(component, name); !sprite.empty()) {
                 resolve("Textures/" + sprite, engine::ResourceKind::Texture);
             }
         }
-        if (type == "Engine.Particles.ParticleSystem") resolve(read("texture"), engine::ResourceKind::Texture);
-        if (type == "Engine.Audio.AudioSource") resolve(read("clip"), engine::ResourceKind::Audio);
+        if (type == "Engine.Particles.ParticleSystem") {
+            resolve(SettingOf(component, "texture"), engine::ResourceKind::Texture);
+        }
+        if (type == "Engine.Audio.AudioSource")
+            resolve(SettingOf(component, "clip"), engine::ResourceKind::Audio);
         if (type == "Engine.Animation.AnimationPlayer") {
-            std::vector<std::string> clips{read("clip")};
+            std::vector<std::string> clips{SettingOf(component, "clip")};
+            engine::AttributeReader settings = component.settings;  // taking the nested clips changes it
             for (engine::AttributeReader& nested : settings.Children()) {
                 std::string path;
                 (void)nested.Read("path", path);
                 clips.push_back(path);
             }
             for (const std::string& clip : clips) {
-                if (auto loaded = engine::LoadAnimationClip(Resources(), clip); !clip.empty() && !loaded) {
+                if (clip.empty()) continue;
+                if (auto loaded = engine::LoadAnimationClip(Resources(), clip); !loaded)
                     report(loaded.GetError());
-                }
             }
         }
         if (type == "Engine.Animation.Animator") {
@@ -207,12 +209,11 @@ protected:
     }
 
     // The state graph an <Animator> plays, its clips loaded: from its controller file or its states.
-    engine::Result<std::shared_ptr<const engine::AnimatorController>> GraphOf(
-        const ComponentSpec& animator) {
+    engine::Result<std::shared_ptr<const engine::AnimatorController>> GraphOf(const ComponentSpec& animator) {
+        if (const std::string controller = SettingOf(animator, "controller"); !controller.empty()) {
+            return engine::LoadAnimatorController(Resources(), controller);
+        }
         engine::AttributeReader settings = animator.settings;
-        std::string controller;
-        (void)settings.Read("controller", controller);
-        if (!controller.empty()) return engine::LoadAnimatorController(Resources(), controller);
         auto states = engine::AnimatorController::Parse(settings);
         if (!states) return states.GetError();
         if (engine::Status loaded = states.Value().LoadClips(Resources()); !loaded) return loaded.GetError();
@@ -248,7 +249,8 @@ protected:
         for (const ComponentSpec& component : node.components) {
             CheckReferences(component, file + ": " + path + " <" + component.typeName + ">", problems);
         }
-        for (const NodeSpec& child : node.children) CheckReferences(child, file, path + "/" + child.name, problems);
+        for (const NodeSpec& child : node.children)
+            CheckReferences(child, file, path + "/" + child.name, problems);
     }
 
     testing_support::TempFolder data;
@@ -266,7 +268,8 @@ TEST_F(AssetPaths, TheManifestNamesOnlyKindsTheLoaderKnows) {
     std::vector<std::string> problems;
     const std::vector<ManifestEntry> entries = ReadManifest();
     for (const ManifestEntry& entry : entries) {
-        if (!ManifestKinds().contains(entry.kind)) problems.push_back(entry.path + ": unknown kind '" + entry.kind + "'");
+        if (!ManifestKinds().contains(entry.kind))
+            problems.push_back(entry.path + ": unknown kind '" + entry.kind + "'");
     }
     EXPECT_GT(entries.size(), 0u) << "no entries read from " << kManifest;
     EXPECT_TRUE(problems.empty()) << Listed(problems);
@@ -353,12 +356,14 @@ TEST_F(ContentTemplates, TheNoteHasItsImagesOneLabelAndATriggerForTheZones) {
         std::vector<const ComponentSpec*> labels, colliders;
         CollectComponents(*unit, "Engine.UI.Text", labels);
         CollectComponents(*unit, "Engine.Physics.BoxCollider2D", colliders);
-        if (labels.size() != 1) problems.push_back("the note has " + std::to_string(labels.size()) + " text labels, not one");
+        if (labels.size() != 1)
+            problems.push_back("the note has " + std::to_string(labels.size()) + " text labels, not one");
         if (colliders.size() != 1) {
             problems.push_back("the note has " + std::to_string(colliders.size()) + " colliders, not one");
         } else if (const std::string partners = SettingOf(*colliders.front(), "reactTo");
                    !partners.empty() && partners.find("Goal") == std::string::npos) {
-            problems.push_back("the note's collider does not hear the zones tagged Goal (reactTo=\"" + partners + "\")");
+            problems.push_back("the note's collider does not hear the zones tagged Goal (reactTo=\"" +
+                               partners + "\")");
         }
     }
     EXPECT_TRUE(problems.empty()) << Listed(problems);

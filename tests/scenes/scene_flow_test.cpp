@@ -28,7 +28,7 @@ constexpr int kSwitchFramesMax = 129;
 
 TEST(SceneFlow, TheLogoLeadsToTheTitleAndItsStartButtonToTheStageMap) {
     GameSession game;
-    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::CI) << "the first request transitions at once";
+    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::CI) << "the logo is the first scene";
     EXPECT_NE(game.World().FindNode("UICI"), nullptr);
 
     const int logoFrames = game.FramesUntilScene(SceneID::INTRO);
@@ -46,7 +46,7 @@ TEST(SceneFlow, TheLogoLeadsToTheTitleAndItsStartButtonToTheStageMap) {
     game.Calls().clear();
     game.Log().Clear();
 
-    game.Tap({0.0f, -170.0f});  // the start button
+    game.Tap({0.0f, -196.0f});  // the start button
     EXPECT_EQ(game.Calls(), std::vector<std::string>{"click"});
     const int switchFrames = game.FramesUntilScene(SceneID::STAGE);
     EXPECT_GE(switchFrames + 1, kSwitchFramesMin) << "counted from the frame of the press";
@@ -152,11 +152,18 @@ TEST(SceneRequests, EachRequestTransitionsWhenAndOnlyWhenItShould) {
     }
 }
 
-TEST(SceneRequests, TheFirstRequestTransitionsAtOnceAndRestoringNeedsAPreviousScene) {
-    GameSession game;
-    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::CI);
+TEST(SceneRequests, UntilAScreenHasLoadedEveryRequestTransitionsAtOnce) {
+    AssetsCopy assets;
+    assets.Remove("Prefabs/UI/UICI.xml");
+    GameSession game(assets.Path());
+    EXPECT_EQ(game.Log().Count(engine::LogLevel::Error, "CI Scene UI Load fail!!"), 1u);
+    EXPECT_EQ(game.Scenes().CurrentScene(), nullptr);
+    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::NONE);
+
+    EXPECT_TRUE(game.Scenes().SetScene(SceneID::INTRO, false));
+    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::INTRO) << "inside the call, though not forced";
     EXPECT_EQ(game.Scenes().PrevScene(), nullptr);
-    EXPECT_FALSE(game.Scenes().RestoreScene());
+    EXPECT_FALSE(game.Scenes().RestoreScene()) << "no scene was current before";
 }
 
 TEST(SceneFailure, AScreenWhoseTemplateDoesNotLoadLeavesNoCurrentSceneAndNoFade) {

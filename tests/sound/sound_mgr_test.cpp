@@ -134,9 +134,12 @@ TEST_F(SoundMgrTest, MusicLoopsUnlessOneShotAndTheSameMusicStartsAgainWithItsLoo
         double timeAfter;  // seconds into the music after the call and 0.5 s more
     };
     const Case cases[] = {
-        {kMusicOne, false, true, 0.5}, {kMusicOne, true, true, 0.5},  // the same music: from the start,
-                                                                      // looping as before
-        {kMusicTwo, true, false, 0.5}, {kMusicTwo, false, false, 0.5}, {kMusicOne, false, true, 0.5},
+        {kMusicOne, false, true, 0.5},
+        {kMusicOne, true, true, 0.5},  // the same music: from the start,
+                                       // looping as before
+        {kMusicTwo, true, false, 0.5},
+        {kMusicTwo, false, false, 0.5},
+        {kMusicOne, false, true, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.music) + (c.oneShot ? " once" : " looping"));

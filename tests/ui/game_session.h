@@ -103,6 +103,7 @@ public:
         _recorder = Root().AddComponent<ManagerRecorder>();
         Framework::UI::UIOutlets::PlugSound(*_recorder);
         Framework::UI::UIOutlets::PlugAds(*_recorder);
+        Frames(1);  // the root asks for the logo on its start
     }
 
     engine::HeadlessDriver& Driver() { return _driver; }

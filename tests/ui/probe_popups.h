@@ -83,12 +83,17 @@ constexpr std::string_view kProbeTemplate = R"(<?xml version="1.0" encoding="utf
 constexpr std::string_view kBareTemplate =
     R"(<node name="UIPopupBare"><node name="panel"><Image/></node></node>)";
 
+// A template that carries its popup itself.
+constexpr std::string_view kCarrierTemplate =
+    R"(<node name="ProbeCarrier"><UIPopupProbe/><node name="Canvas"><Canvas/></node></node>)";
+
 // The game's assets with the probes' templates.
 class ProbeAssets : public AssetsCopy {
 public:
     ProbeAssets() {
         Write("Prefabs/UI/Popup/UIPopupProbe.xml", kProbeTemplate);
         Write("Prefabs/UI/Popup/UIPopupBare.xml", kBareTemplate);
+        Write("Prefabs/UI/Popup/ProbeCarrier.xml", kCarrierTemplate);
     }
 };
 

@@ -100,6 +100,19 @@ TEST_F(PopupTest, OpeningByNameFailsWithoutANameAClassOrATemplate) {
     }
 }
 
+TEST_F(PopupTest, APopupCarriedByItsTemplateIsEnteredAndStackedWithoutLoadingATemplate) {
+    auto* carried = game.UI().AddUIPopup<UIPopupProbe>("Prefabs/UI/Popup/ProbeCarrier");
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->GetNode().Name(), "ProbeCarrier");
+    EXPECT_EQ(game.UI().GetPopupCount(), 1);
+    EXPECT_EQ(carried->UIROOT(), nullptr) << "it is not initialised, so it indexes nothing";
+    EXPECT_EQ(carried->PopupID, 0) << "and finds no canvas to take an id for";
+    EXPECT_EQ(game.UI().AddUIPopup<UIPopupProbe>("Prefabs/UI/Popup/UIPopupBare"), nullptr)
+        << "no popup on it";
+    EXPECT_EQ(game.UI().AddUIPopup<UIPopupProbe>("Prefabs/UI/Popup/Nowhere"), nullptr);
+    EXPECT_EQ(game.UI().GetPopupCount(), 1);
+}
+
 TEST_F(PopupTest, APopupClosingItselfStaysForTheRestOfTheFrameOfThePress) {
     UIPopupBase* popup = Open();
     ASSERT_NE(popup, nullptr);
@@ -160,7 +173,7 @@ TEST_F(PopupTest, TheRegistryHoldsTheFirstLeafOfANameUnlessANodeWithChildrenTake
     EXPECT_NE(popup->FindControl("dim"), nullptr) << "a second walk adds it again";
 }
 
-TEST(UiScreens, TheCurrentScreenIsFoundByClassAndByIdAndItsDepthCountsUp) {
+TEST(UIScreens, TheCurrentScreenIsFoundByClassAndByIdAndItsDepthCountsUp) {
     GameSession game;
     game.ReachTitle();
     UIMgr& ui = game.UI();
@@ -186,7 +199,7 @@ std::vector<float> FadeOpacities(GameSession& game, int frames) {
     return opacities;
 }
 
-TEST(UiFades, ASwitchWaitsATenthFadesToBlackInTwoSecondsThenShowsTheNewScreenAtOnce) {
+TEST(UIFades, ASwitchWaitsATenthFadesToBlackInTwoSecondsThenShowsTheNewScreenAtOnce) {
     GameSession game;
     game.ReachTitle();
     game.UI().GotoStage();
@@ -200,7 +213,7 @@ TEST(UiFades, ASwitchWaitsATenthFadesToBlackInTwoSecondsThenShowsTheNewScreenAtO
     EXPECT_EQ(game.UI().GetPopupCount(), 0);
 }
 
-TEST(UiFades, AFadeInStartsBlackAndClearsOverItsTimeAndStaysOn) {
+TEST(UIFades, AFadeInStartsBlackAndClearsOverItsTimeAndStaysOn) {
     GameSession game;
     game.ReachTitle();
     game.UI().FadeInOut(true, 0.0f, 0.5f);  // no delay, half a second
@@ -212,7 +225,7 @@ TEST(UiFades, AFadeInStartsBlackAndClearsOverItsTimeAndStaysOn) {
     EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::INTRO);
 }
 
-TEST(UiScreens, TheBackKeyOnlyLogsOnTheLogoAndTheTitle) {
+TEST(UIScreens, TheBackKeyOnlyLogsOnTheLogoAndTheTitle) {
     GameSession game;
     for (SceneID screen : {SceneID::CI, SceneID::INTRO}) {
         SCOPED_TRACE(std::string(Framework::Scene::SceneIDString(screen)));
@@ -225,7 +238,7 @@ TEST(UiScreens, TheBackKeyOnlyLogsOnTheLogoAndTheTitle) {
     }
 }
 
-TEST(UiSounds, TheOptionsDecideWhatPlays) {
+TEST(UISounds, TheOptionsDecideWhatPlays) {
     struct Case {
         bool music;
         bool effects;

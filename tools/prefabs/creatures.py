@@ -91,7 +91,8 @@ def _with_rest(name: str, wrap: str, length: float, note: str, moves: dict) -> C
 
 def idle(c: Character) -> Clip:
     t, h, s, a = c.idle_period, c.hop, c.squash, c.sway
-    moves = {("hop/body", "rotation"): keys((0, 0), (t / 4, a), (t / 2, 0), (3 * t / 4, -a), (t, 0), ease="inout")}
+    sway = keys((0, 0), (t / 4, a), (t / 2, 0), (3 * t / 4, -a), (t, 0), ease="inout")
+    moves = {("hop/body", "rotation"): sway}
     if c.idle_hops == 0:
         moves[("hop", "position")] = keys((0, _ground()), (t / 2, _ground(h)), (t, _ground()), ease="inout")
         moves[("hop", "scale")] = keys((0, (1, 1)), (t / 2, _stretched(s)), (t, (1, 1)), ease="inout")
@@ -102,8 +103,8 @@ def idle(c: Character) -> Clip:
         position, scale, shadow = [], [], []
         for i in range(c.idle_hops):
             t0 = i * d
-            position += keys((t0, _ground()), (t0 + 0.45 * d, _ground(h), "out"), (t0 + 0.9 * d, _ground(), "in"),
-                             (t0 + d, _ground()))
+            position += keys((t0, _ground()), (t0 + 0.45 * d, _ground(h), "out"),
+                             (t0 + 0.9 * d, _ground(), "in"), (t0 + d, _ground()))
             scale += keys((t0, _squashed(s)), (t0 + 0.2 * d, _stretched(s * 0.6), "out"),
                           (t0 + 0.45 * d, (1, 1), "inout"), (t0 + 0.8 * d, _stretched(s * 0.4), "in"),
                           (t0 + 0.9 * d, _squashed(s), "out"), (t0 + d, _squashed(s)))
@@ -121,30 +122,32 @@ def _flash(until: float, grow: float, alpha: float) -> dict:
 def good(c: Character) -> Clip:
     s, top = c.squash, _ground(c.jump)
     moves = {
-        ("hop", "position"): keys((0, _ground()), (0.06, _ground()), (0.26, top, "out"), (0.42, _ground(), "in")),
-        ("hop", "scale"): keys((0, (1, 1)), (0.06, _squashed(s * 1.5), "out"), (0.14, _stretched(s * 1.2), "out"),
-                               (0.26, (1, 1), "inout"), (0.42, (1, 1)), (0.48, _squashed(s * 1.6), "out"),
-                               (0.6, (1, 1), "back")),
+        ("hop", "position"): keys((0, _ground()), (0.06, _ground()), (0.26, top, "out"),
+                                  (0.42, _ground(), "in")),
+        ("hop", "scale"): keys((0, (1, 1)), (0.06, _squashed(s * 1.5), "out"),
+                               (0.14, _stretched(s * 1.2), "out"), (0.26, (1, 1), "inout"), (0.42, (1, 1)),
+                               (0.48, _squashed(s * 1.6), "out"), (0.6, (1, 1), "back")),
         ("hop/body", "rotation"): keys((0, 0), (0.26, c.sway * 1.5, "out"), (0.5, 0, "inout")),
         ("shadow", "scale"): keys((0, (1, 1)), (0.26, (0.6, 0.6), "out"), (0.42, (1, 1), "in")),
-    } | _flash(0.3, 1.2, 0.6)
+    } | _flash(0.3, 1.2, 0.5)
     return _with_rest(f"{c.name}_good", "once", 0.6, f"{c.name} hops for a good hit", moves)
 
 
 def perfect(c: Character) -> Clip:
     s, top = c.squash, _ground(c.jump * 1.7)
     moves = {
-        ("hop", "position"): keys((0, _ground()), (0.08, _ground()), (0.42, top, "out"), (0.7, _ground(), "in")),
-        ("hop", "scale"): keys((0, (1, 1)), (0.08, _squashed(s * 2.2), "out"), (0.2, _stretched(s * 1.6), "out"),
-                               (0.4, (1, 1), "inout"), (0.7, (1, 1)), (0.76, _squashed(s * 2), "out"),
-                               (0.95, (1, 1), "back")),
+        ("hop", "position"): keys((0, _ground()), (0.08, _ground()), (0.42, top, "out"),
+                                  (0.7, _ground(), "in")),
+        ("hop", "scale"): keys((0, (1, 1)), (0.08, _squashed(s * 2.2), "out"),
+                               (0.2, _stretched(s * 1.6), "out"), (0.4, (1, 1), "inout"), (0.7, (1, 1)),
+                               (0.76, _squashed(s * 2), "out"), (0.95, (1, 1), "back")),
         ("shadow", "scale"): keys((0, (1, 1)), (0.42, (0.5, 0.5), "out"), (0.7, (1, 1), "in")),
         ("sparkles", "active"): keys((0, False), (0.1, True), (0.95, False)),
-        ("sparkles", "scale"): keys((0, (0, 0)), (0.1, (0, 0)), (0.35, (1.15, 1.15), "back"), (0.5, (1, 1), "inout"),
-                                    (0.8, (1.1, 1.1), "inout"), (0.95, (0, 0), "in")),
+        ("sparkles", "scale"): keys((0, (0, 0)), (0.1, (0, 0)), (0.35, (1.15, 1.15), "back"),
+                                    (0.5, (1, 1), "inout"), (0.8, (1.1, 1.1), "inout"), (0.95, (0, 0), "in")),
         ("sparkles", "rotation"): keys((0, 0), (0.95, 30)),
         (SPIN, "rotation"): keys((0, 0), (0.14, 0), (0.66, c.spin, "inout")),
-    } | _flash(0.55, 1.6, 0.9)
+    } | _flash(0.55, 1.5, 0.7)
     return _with_rest(f"{c.name}_perfect", "once", 1.0, f"{c.name} leaps and spins for a perfect hit", moves)
 
 
@@ -172,12 +175,13 @@ def clips(c: Character) -> list[Clip]:
 def controller(c: Character) -> El:
     """Anim/nuklet_<index>: the state graph the template's Animator loads."""
     clip = f"Anim/{c.name}_"
+    back = [("next", "Idle"), ("fade", FADE)]
     states = [
         El("state", [("name", "Idle"), ("clip", clip + "idle"), ("wrap", "loop")]),
-        El("state", [("name", "Good"), ("clip", clip + "good"), ("next", "Idle"), ("fade", FADE)]),
-        El("state", [("name", "Great"), ("clip", clip + "good"), ("speed", 1.15), ("next", "Idle"), ("fade", FADE)]),
-        El("state", [("name", "Perfect"), ("clip", clip + "perfect"), ("next", "Idle"), ("fade", FADE)]),
-        El("state", [("name", "Bad"), ("clip", clip + "bad"), ("next", "Idle"), ("fade", FADE)]),
+        El("state", [("name", "Good"), ("clip", clip + "good")] + back),
+        El("state", [("name", "Great"), ("clip", clip + "good"), ("speed", 1.15)] + back),
+        El("state", [("name", "Perfect"), ("clip", clip + "perfect")] + back),
+        El("state", [("name", "Bad"), ("clip", clip + "bad")] + back),
     ]
     return El("animator", [("default", "Idle")], states, comment=f"{c.name} ({c.note})")
 
@@ -192,13 +196,16 @@ def template(c: Character) -> El:
         "rig",
         component("Animator", controller=f"Anim/nuklet_{c.index}"),
         picture("shadow", "fx/glow", (104, 26), colour=colour(INK, 0.45), position=(0, GROUND - 4)),
-        picture("flash", "fx/glow", (220, 220), colour="#fff4c8", active=False, scale=REST[("flash", "scale")]),
+        # Translucent already, so that the flash stays soft while drawables ignore the alpha track.
+        picture("flash", "fx/glow", (180, 180), colour="#fff4c8a0", active=False,
+                scale=REST[("flash", "scale")]),
         node("hop",
              node("body",
                   node("spin",
                        picture("frame", FRAME, (BODY, BODY)),
                        picture("element", f"unit/element/element_{c.element:03d}", (BODY, BODY)))),
-             picture("sweat", "ui/state_liquid", (30, 30), active=False, position=REST[("hop/sweat", "position")]),
+             picture("sweat", "fx/drop", (26, 26), colour="#bfe6ff", active=False,
+                     position=REST[("hop/sweat", "position")]),
              size=(BODY, BODY), pivot=(0.5, 0), position=REST[("hop", "position")]),
         node("sparkles",
              _sparkle(1, -70, 44, 34, -15), _sparkle(2, 72, 30, 28, 20), _sparkle(3, 6, 88, 24, 0),

@@ -10,6 +10,8 @@ MATERIALS = {
 
 
 def materials() -> list[tuple[str, El]]:
-    return [(name, El("material", [], [El("float", [("name", key), ("value", value)]) for key, value in floats.items()],
-                      comment=note))
-            for name, (floats, note) in MATERIALS.items()]
+    out = []
+    for name, (floats, note) in MATERIALS.items():
+        parameters = [El("float", [("name", key), ("value", value)]) for key, value in floats.items()]
+        out.append((name, El("material", [], parameters, comment=note)))
+    return out

@@ -98,6 +98,11 @@ def _value_text(prop: str, value) -> str:
     return number(value)
 
 
+def _keys(track: Track) -> list[El]:
+    return [El("key", [("time", number(t)), ("value", _value_text(track.prop, v))])
+            for t, v in sampled(track)]
+
+
 @dataclass
 class Clip:
     name: str
@@ -114,6 +119,5 @@ class Clip:
         clip = El("clip", [("length", self.duration), ("wrap", self.wrap)], comment=self.note or None)
         for track in self.tracks:
             attrs = [("node", track.node)] if track.node else []
-            clip.add(El(track.prop, attrs, [El("key", [("time", number(t)), ("value", _value_text(track.prop, v))])
-                                            for t, v in sampled(track)]))
+            clip.add(El(track.prop, attrs, _keys(track)))
         return clip

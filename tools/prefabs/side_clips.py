@@ -19,7 +19,8 @@ def _flicker(lean: float):
 
 
 def _perk(lean: float):
-    return (keys((0, (1, 1)), (0.07, (1.12, 0.88), "out"), (0.2, (0.93, 1.12), "out"), (LENGTH, (1, 1), "back")),
+    return (keys((0, (1, 1)), (0.07, (1.12, 0.88), "out"), (0.2, (0.93, 1.12), "out"),
+                 (LENGTH, (1, 1), "back")),
             keys((0, 0), (0.2, 6 * lean, "out"), (LENGTH, 0, "inout")))
 
 
@@ -57,7 +58,8 @@ def _twirl(lean: float):
 
 
 def _pulse(lean: float):
-    return (keys((0, (1, 1)), (0.12, (1.2, 1.2), "out"), (0.26, (0.94, 0.94), "inout"), (LENGTH, (1, 1), "back")),
+    return (keys((0, (1, 1)), (0.12, (1.2, 1.2), "out"), (0.26, (0.94, 0.94), "inout"),
+                 (LENGTH, (1, 1), "back")),
             keys((0, 0), (LENGTH, 0)))
 
 

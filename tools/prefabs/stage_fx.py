@@ -54,27 +54,29 @@ def _riser(texture, start, end, speed, size, lifetime, rate=1.0, additive=True) 
                    rate=rate, duration=4, loop=True, additive=additive)
 
 
-def _twinkle(texture, start, end, size, lifetime=(1.6, 3.0), speed=(4, 16), rate=2.0, additive=True) -> Emitter:
+def _twinkle(texture, start, end, size, lifetime=(1.6, 3.0), speed=(20, 60), rate=3.0,
+             additive=True) -> Emitter:
     return Emitter(texture, start, end, lifetime=lifetime, speed=speed, size=size, rate=rate, duration=4,
                    loop=True, additive=additive)
 
 
 # By group: which way the particles go, and how they look.
 LAYERS = (
-    ("rise", _riser("glow", "#ffb08a70", "#ff5c5c00", (25, 45), (14, 6), (10, 16)), "embers rise"),
-    ("rise", _riser("glow", "#ffd3a060", "#ff9a3c00", (12, 28), (10, 18), (14, 20)), "warm dust drifts up"),
+    ("rise", _riser("glow", "#ffb08aa0", "#ff5c5c00", (35, 60), (18, 8), (12, 18)), "embers rise"),
+    ("rise", _riser("glow", "#ffd3a080", "#ff9a3c00", (20, 40), (12, 20), (16, 24)), "warm dust drifts up"),
     ("wander", _twinkle("spark", "#fff0a0a0", "#ffc93500", (22, 4)), "gold glints twinkle"),
-    ("rise", _riser("bubble", "#d8f5b080", "#8ccf3f00", (30, 55), (18, 30), (9, 13)), "bubbles rise"),
+    ("rise", _riser("bubble", "#d8f5b0a0", "#8ccf3f00", (30, 55), (18, 30), (12, 16)), "bubbles rise"),
     ("wander", _twinkle("spark", "#c8fff0a0", "#22c3a600", (20, 4), (1.8, 3.2)), "crystal glints"),
     ("fall", Emitter("leaf", "#cfe8ff90", "#3fa4f500", lifetime=(14, 20), speed=(25, 45), size=(22, 18),
                      direction=(235, 285), rate=1.0, duration=4, loop=True, gravity=(6, 0), additive=False),
      "leaves drift down"),
-    ("rise", _riser("glow", "#c8c0ff70", "#7b6cf200", (10, 22), (30, 60), (16, 24), rate=0.6),
+    ("rise", _riser("glow", "#c8c0ff70", "#7b6cf200", (20, 35), (36, 70), (18, 26), rate=0.6),
      "glowing gas floats up"),
     ("wander", _twinkle("star", "#f3d8ffa0", "#c165e600", (18, 4), (2.0, 3.5)), "little stars twinkle"),
-    ("rise", _riser("ring", "#ffc8dc80", "#ff6fa800", (14, 26), (12, 40), (10, 16), rate=0.7),
+    ("rise", _riser("ring", "#ffc8dc90", "#ff6fa800", (22, 38), (14, 44), (14, 20), rate=0.7),
      "glowing rings spread as they rise"),
-    ("wander", _twinkle("puff", "#dfe4ee30", "#98a3b800", (40, 120), (5, 8), (6, 16), rate=0.8, additive=False),
+    ("wander", _twinkle("puff", "#dfe4ee30", "#98a3b800", (40, 120), (5, 8), (6, 16), rate=0.8,
+                        additive=False),
      "grey mist drifts"),
 )
 
@@ -83,8 +85,8 @@ def template(group) -> El:
     path, emitter, what = LAYERS[group.code - 1]
     emitters = [node(f"emitter_{e + 1}", emitter.component(), position=PATHS[path].point(e, 0))
                 for e in range(EMITTERS)]
-    root = node(f"stage_fx_{group.tag}", component("AnimationPlayer", clip=f"Anim/stage_fx_{path}", wrap="loop"),
-                *emitters)
+    mover = component("AnimationPlayer", clip=f"Anim/stage_fx_{path}", wrap="loop")
+    root = node(f"stage_fx_{group.tag}", mover, *emitters)
     root.comment = f"{group.name} stages: {what}"
     return root
 

@@ -55,6 +55,6 @@ class El:
 
 def document(root: El, source: str) -> bytes:
     """The file: declaration, a note saying where it comes from, then the tree."""
-    head = ['<?xml version="1.0" encoding="utf-8"?>',
-            f"<!-- Made by tools/prefabs/generate.py from tools/prefabs/{source}; edit that, not this file. -->"]
+    note = f"Made by tools/prefabs/generate.py from tools/prefabs/{source}; edit that, not this file."
+    head = ['<?xml version="1.0" encoding="utf-8"?>', f"<!-- {note} -->"]
     return ("\n".join(head + root.lines()) + "\n").encode("utf-8")

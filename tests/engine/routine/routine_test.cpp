@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -111,6 +112,22 @@ TEST_F(RoutineTest, WaitUntilTestsTheConditionEachFrameFromTheNext) {
     open = true;
     RunObjectFrame(world);
     EXPECT_TRUE(passed);
+}
+
+TEST_F(RoutineTest, AConditionMayOwnWhatItCaptures) {
+    auto owned = std::make_shared<int>(0);
+    bool passed = false;
+    auto routine = [](std::shared_ptr<int> value, bool& passedFlag) -> Routine {
+        auto positive = [value] { return *value > 0; };
+        co_await WaitUntil{positive};
+        passedFlag = true;
+    };
+    host.StartRoutine("owning", routine(owned, passed));
+    RunObjectFrame(world);
+    *owned = 1;
+    RunObjectFrame(world);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(owned.use_count(), 1) << "the condition let go of what it held";
 }
 
 TEST_F(RoutineTest, StopByNameDestroysTheFrameAndLeavesOthers) {
