@@ -2,7 +2,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/core/log.h"
+#include "engine/materials/material_asset.h"
+#include "engine/render/texture.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/resources/template_library.h"
@@ -73,6 +76,40 @@ std::shared_ptr<const engine::AudioClip> ResourceMgr::GetAudioClip(std::string_v
         return nullptr;
     }
     return clip.Value();
+}
+
+std::shared_ptr<const engine::Texture> ResourceMgr::GetTexture2D(std::string_view textureName, bool bNeedTexturePath) {
+    if (textureName.empty() || textureName == "0") return nullptr;
+    const std::string path = bNeedTexturePath ? "Textures/" + std::string(textureName) : std::string(textureName);
+    engine::ResourceLoader* resources = GetWorld().GetServices().resources;
+    auto texture = resources ? engine::Texture::Load(*resources, path) : engine::Error("no resource loader");
+    if (!texture) {
+        engine::LogInfo("FAILED GetTexture2D : " + std::string(textureName));
+        return nullptr;
+    }
+    return texture.Value();
+}
+
+std::shared_ptr<const engine::AnimationClip> ResourceMgr::GetAnimationClip(std::string_view animationName) {
+    engine::ResourceLoader* resources = GetWorld().GetServices().resources;
+    auto clip = resources ? engine::LoadAnimationClip(*resources, "Anim/" + std::string(animationName))
+                          : engine::Error("no resource loader");
+    if (!clip) {
+        engine::LogInfo("FAILED GetAnimationClip : " + std::string(animationName));
+        return nullptr;
+    }
+    return clip.Value();
+}
+
+std::shared_ptr<engine::Material> ResourceMgr::GetMaterial(std::string_view materialName) {
+    engine::ResourceLoader* resources = GetWorld().GetServices().resources;
+    auto material = resources ? engine::LoadMaterial(*resources, "Material/" + std::string(materialName))
+                              : engine::Error("no resource loader");
+    if (!material) {
+        engine::LogInfo("FAILED GetMaterial : " + std::string(materialName));
+        return nullptr;
+    }
+    return engine::InstantiateMaterial(*material.Value());
 }
 
 void ResourceMgr::UnloadUnusedAssets() {

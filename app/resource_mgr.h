@@ -11,7 +11,10 @@
 #include "app/i_common_mgr.h"
 
 namespace engine {
+class AnimationClip;
 class AudioClip;
+class Material;
+class Texture;
 class Node;
 }  // namespace engine
 
@@ -36,6 +39,13 @@ public:
     // The clip at the full resource path `audioName`, named by that path (so two loads of one path
     // are the same music), or null. Loaded once and shared; an empty name fails like any other.
     std::shared_ptr<const engine::AudioClip> GetAudioClip(std::string_view audioName);
+    // "Textures/" + name when `bNeedTexturePath`, else the path as given; an empty name or "0"
+    // (the tables' mark for no picture) is no request. Textures are shared, never copied.
+    std::shared_ptr<const engine::Texture> GetTexture2D(std::string_view textureName, bool bNeedTexturePath = true);
+    // "Anim/" + name. Clips never change once loaded, so the shared clip serves as the copy.
+    std::shared_ptr<const engine::AnimationClip> GetAnimationClip(std::string_view animationName);
+    // "Material/" + name, as a copy its user may change.
+    std::shared_ptr<engine::Material> GetMaterial(std::string_view materialName);
 
     // Frees every loaded asset that nothing references any more.
     static void UnloadUnusedAssets();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/common_function.h"
+#include "engine/render/material.h"
 #include "engine/core/log.h"
 #include "engine/runtime/headless_driver.h"
 #include "tests/support/temp_folder.h"
@@ -101,6 +102,54 @@ TEST(CommonFunction, AnimationNamesByJudgement) {
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_PERFECT), "Henry_perfect");
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_BAD), "Henry_bad");
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_NUM), "");
+}
+
+}  // namespace
+}  // namespace Framework::Resource
+
+namespace Framework::Resource {
+namespace {
+
+// The shared kinds, against the game's own assets.
+class ResourceMgrAssetsTest : public ::testing::Test {
+protected:
+    ResourceMgrAssetsTest() : driver(Options()) { driver.Start(); }
+    engine::RuntimeOptions Options() {
+        engine::RuntimeOptions options;
+        options.assetsRoot = std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets";
+        options.dataFolder = data.Path();
+        return options;
+    }
+    testing_support::TempFolder data;
+    engine::HeadlessDriver driver;
+    ResourceMgr& resources = ResourceMgr::Instance();
+    engine::LogCapture log;
+};
+
+TEST_F(ResourceMgrAssetsTest, TexturesClipsAndMaterialsLoadByTheirFolders) {
+    EXPECT_NE(resources.GetTexture2D("unit/element/element_026"), nullptr);
+    EXPECT_EQ(resources.GetTexture2D("unit/element/element_026"), resources.GetTexture2D("unit/element/element_026"))
+        << "textures are shared";
+    EXPECT_NE(resources.GetTexture2D("Textures/bg/title", false), nullptr) << "a raw path from a table";
+    EXPECT_NE(resources.GetAnimationClip("Henry_idle"), nullptr);
+    auto first = resources.GetMaterial("longnotetail_mat");
+    auto second = resources.GetMaterial("longnotetail_mat");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "every user gets its own material";
+    first->SetFloat("_TailValue", 0.25f);
+    EXPECT_NE(second->GetFloat("_TailValue"), std::optional<float>(0.25f));
+    EXPECT_NE(resources.GetAudioClip("Sound/backsound/Main"), nullptr);
+    EXPECT_EQ(log.Count("FAILED"), 0u);
+
+    EXPECT_EQ(resources.GetTexture2D("0"), nullptr);
+    EXPECT_EQ(resources.GetTexture2D(""), nullptr);
+    EXPECT_EQ(log.Count("FAILED"), 0u) << "no picture is no request";
+    EXPECT_EQ(resources.GetTexture2D("ui/none"), nullptr);
+    EXPECT_EQ(resources.GetAnimationClip("none"), nullptr);
+    EXPECT_EQ(resources.GetMaterial("none"), nullptr);
+    for (const char* line : {"FAILED GetTexture2D : ui/none", "FAILED GetAnimationClip : none", "FAILED GetMaterial : none"}) {
+        EXPECT_EQ(log.Count(line), 1u) << line;
+    }
 }
 
 }  // namespace
