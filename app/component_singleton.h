@@ -27,13 +27,9 @@ public:
 
     // Attaches the registered instance's node under `refParent` and records it as Root.
     static bool ValidateComponent(engine::Node* refParent) {
-        T* registered = _instance.Get();
-        if (!registered) {
-            engine::LogError(std::string(T::kTypeName) + " ValidateComponent() node is null");
-            return false;
-        }
+        T* registered = detail::AttachManager(_instance, refParent);
+        if (!registered) return false;
         ComponentSingleton& self = *registered;
-        self.GetNode().SetParent(refParent);
         self._root = &self.GetNode();
         return true;
     }

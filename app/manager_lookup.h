@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/log.h"
+
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
@@ -24,6 +26,19 @@ T& FindOrCreateManager(engine::Handle<T>& registration) {
     T* created = node->AddComponent<T>();
     if (!registration) registration = created;
     return *registration.Get();
+}
+
+// The attach both templates share: the registered T's node goes under `refParent`. Null (after
+// an error line naming T) when nothing is registered.
+template <typename T>
+T* AttachManager(const engine::Handle<T>& registration, engine::Node* refParent) {
+    T* registered = registration.Get();
+    if (!registered) {
+        engine::LogError(std::string(T::kTypeName) + " ValidateComponent() node is null");
+        return nullptr;
+    }
+    registered->GetNode().SetParent(refParent);
+    return registered;
 }
 
 }  // namespace Framework::Misc::detail

@@ -21,13 +21,7 @@ public:
 
     // The same checks as ComponentSingleton; only sets the parent, records nothing.
     static bool ValidateComponent(engine::Node* refParent) {
-        T* registered = _instance.Get();
-        if (!registered) {
-            engine::LogError(std::string(T::kTypeName) + " ValidateComponent() node is null");
-            return false;
-        }
-        registered->GetNode().SetParent(refParent);
-        return true;
+        return detail::AttachManager(_instance, refParent) != nullptr;
     }
 
     // Destroys the registered instance's node; the registration stays and reads as absent once
