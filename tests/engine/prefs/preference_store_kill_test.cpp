@@ -99,9 +99,10 @@ TEST(PreferenceStoreKill, EveryBatchIsWholeAfterSigkillAtRandomMoments) {
     const Result<int> first = ReadBatchNumber(folder.Path());
     ASSERT_TRUE(first.Ok()) << first.GetError().Describe();
 
-    // From well before the store is open to some 30 ms of batches after it.
+    // From well before the store is open to some 30 ms of batches after it; twice the measured
+    // start-up, since a loaded machine (a parallel test run) starts the writer more slowly later.
     std::uniform_int_distribution<long> delay(startUp.Value().count() / 4,
-                                              (startUp.Value() + microseconds(30000)).count());
+                                              (startUp.Value() * 2 + microseconds(30000)).count());
     std::mt19937 random(20261223);
     const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(quiet, 0);
