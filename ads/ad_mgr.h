@@ -50,7 +50,7 @@ public:
     void OnDestroy() override;
 
     // callUI (or nobody, for null) waits for the outcome; nothing happens when the ad is not ready.
-    void PlayRewardedVideoAd(UI::UIBase* callUI);
+    void PlayRewardedVideoAd(UI::UIBase* callUI) override;
     void PlayInterstitialAd(UI::UIBase* callUI);
     // Shows the banner once its placement is ready, testing every 0.5 s. callUI takes the waiting
     // slot, as the ads do.
@@ -59,7 +59,7 @@ public:
     // Shows the banner, or hides it without destroying it.
     void SetBannerVisible(bool bShow);
     // Starts the review flow unless the player was asked successfully before (or a flow runs).
-    void ShowReview();
+    void ShowReview() override;
     // The shutdown's last word on ads: works whether or not a manager is still there.
     static void HideAndDestroyBanner();
 

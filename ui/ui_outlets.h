@@ -32,6 +32,9 @@ protected:
 class IUIAds {
 public:
     virtual void PlayBannerAd(UIBase& callUI) = 0;
+    // callUI hears the outcome through its ReceiveMessage; nothing happens when no ad is ready.
+    virtual void PlayRewardedVideoAd(UIBase* callUI) = 0;
+    virtual void ShowReview() = 0;
 
 protected:
     ~IUIAds() = default;

@@ -53,6 +53,10 @@ public:
     void PlayBannerAd(Framework::UI::UIBase& callUI) override {
         calls.push_back("banner for " + std::string(callUI.UIID()));
     }
+    void PlayRewardedVideoAd(Framework::UI::UIBase* callUI) override {
+        calls.push_back("rewarded video for " + std::string(callUI ? callUI->UIID() : "nobody"));
+    }
+    void ShowReview() override { calls.push_back("review"); }
 
     std::vector<std::string> calls;
 };
