@@ -10,6 +10,8 @@
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "ads/ad_mgr.h"
+#include "engine/runtime/runtime.h"
+#include "play/auto_player.h"
 #include "play/effect_mgr.h"
 #include "progress/game_mgr.h"
 #include "scenes/scene_mgr.h"
@@ -96,7 +98,19 @@ bool GameApp::RunStartup() {
     return true;
 }
 
-void GameApp::OnStart() { Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false); }
+void GameApp::OnStart() {
+    if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
+    if (!_launch.directPlay) {
+        Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
+        return;
+    }
+    if (engine::Status prepared = PrepareDirectPlay(*_launch.directPlay); !prepared) {
+        engine::LogError(prepared.GetError().Describe());
+        if (engine::Runtime* runtime = GetWorld().GetServices().runtime) runtime->RequestQuit(2);
+        return;
+    }
+    Scene::SceneMgr::Instance().SetScene(Scene::SceneID::GAME, false);
+}
 
 void GameApp::OnDestroy() {
     RunShutdown();

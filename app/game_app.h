@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
+#include "app/launch_options.h"
 #include "engine/object/component.h"
 
 namespace engine {
@@ -32,6 +34,9 @@ public:
     int LoadSceneIndex() const { return _LoadSceneIndex; }
     engine::Node* RootTransform() const { return rRoot; }
     bool IsPaused() const { return bPaused; }
+    // Set before the first frame; the first scene depends on it.
+    void SetLaunchOptions(LaunchOptions options) { _launch = std::move(options); }
+    const LaunchOptions& Launch() const { return _launch; }
 
 private:
     bool RunStartup();
@@ -39,6 +44,7 @@ private:
     engine::Node* rRoot = nullptr;
     int _LoadSceneIndex = -1;
     bool bPaused = false;
+    LaunchOptions _launch;
 };
 
 // Framework::GameApp::TheAPP: finds the application root from anywhere.

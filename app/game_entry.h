@@ -1,13 +1,16 @@
 // What the engine runtime needs from the game: its component types and its start scene.
 #pragma once
 
+#include "app/launch_options.h"
+
 namespace engine {
 class Runtime;
 }
 
 namespace Framework {
 
-// Registers every game component type and sets the start scene (the application root).
-void RegisterGame(engine::Runtime& runtime);
+// Registers every game component type and sets the start scene (the application root), which
+// starts as `launch` says.
+void RegisterGame(engine::Runtime& runtime, LaunchOptions launch = {});
 
 }  // namespace Framework

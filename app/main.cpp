@@ -2,6 +2,7 @@
 // game's start scene and runs the main loop until the player quits or a frame limit is reached.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/game_entry.h"
 #include "engine/core/log.h"
@@ -13,8 +14,12 @@ int main(int argc, char** argv) {
     bool showHelp = false;
     engine::CommandLine commandLine;
     engine::AddRuntimeFlags(commandLine, options, showHelp);
+    Framework::LaunchOptions launch;
+    Framework::AddLaunchFlags(commandLine, launch);
 
-    if (engine::Status parsed = commandLine.Parse(argc, argv); !parsed) {
+    engine::Status parsed = commandLine.Parse(argc, argv);
+    if (parsed) parsed = Framework::CheckLaunchOptions(launch);
+    if (!parsed) {
         std::fprintf(stderr, "nuklets: %s\n\n%s", parsed.GetError().Describe().c_str(),
                      commandLine.Usage("nuklets").c_str());
         return 2;
@@ -25,6 +30,6 @@ int main(int argc, char** argv) {
     }
 
     engine::Runtime runtime(options);
-    Framework::RegisterGame(runtime);
+    Framework::RegisterGame(runtime, std::move(launch));
     return runtime.Run();
 }

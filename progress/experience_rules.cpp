@@ -19,12 +19,6 @@ using Table::TableHelper;
 constexpr float kStageShare = 0.4f;
 constexpr float kUserShare = 0.6f;
 
-// Truncated towards zero; an unsigned share of a negative score is nothing.
-std::uint32_t UserShare(int score) {
-    const float share = static_cast<float>(score) * kUserShare;
-    return share > 0.0f ? static_cast<std::uint32_t>(share) : 0u;
-}
-
 void CompleteStageIfDone(GameMgr& game) {
     const int stage = game.CurrentStage();
     const Table::StageTable* row = TableHelper::GetStageTable(stage);
@@ -47,10 +41,17 @@ float Fraction(float part, float whole) {
 
 }  // namespace
 
+ExperienceShares SplitPlayExperience(int score) {
+    const float userShare = static_cast<float>(score) * kUserShare;
+    return {static_cast<int>(static_cast<float>(score) * kStageShare),
+            userShare > 0.0f ? static_cast<std::uint32_t>(userShare) : 0u};
+}
+
 engine::Status AwardPlayExperience(GameMgr& game, int score) {
     const int stage = game.CurrentStage();
-    game.AddStageExp(stage, static_cast<int>(static_cast<float>(score) * kStageShare));
-    game.SetUserExp(game.UserExp() + UserShare(score));
+    const ExperienceShares shares = SplitPlayExperience(score);
+    game.AddStageExp(stage, shares.stage);
+    game.SetUserExp(game.UserExp() + shares.user);
     ApplyLevelUp(game);
     CompleteStageIfDone(game);
     game.SetLastPlayStage(stage);

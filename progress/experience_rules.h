@@ -13,8 +13,16 @@ class GameMgr;
 
 namespace Framework::Progress {
 
-// Stage share 40 % and user share 60 % of `score`, each truncated on its own; then level-ups, stage
-// completion (the stage's experience held at its "Totalscore"), LastPlayStage and SaveData.
+// A play's score split into the stage's share (40 %) and the player's (60 %), each truncated on its
+// own; a negative score gives the player nothing.
+struct ExperienceShares {
+    int stage = 0;
+    std::uint32_t user = 0;
+};
+ExperienceShares SplitPlayExperience(int score);
+
+// The shares of `score` to the stage and the player; then level-ups, stage completion (the stage's
+// experience held at its "Totalscore"), LastPlayStage and SaveData.
 engine::Status AwardPlayExperience(GameMgr& game, int score);
 
 // Quiz test points to the user experience, then level-ups; the caller saves.

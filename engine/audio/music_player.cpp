@@ -46,14 +46,16 @@ Result<MusicPlayer::TrackId> MusicPlayer::Load(std::string_view resourcePath) {
     return id;
 }
 
-bool MusicPlayer::Play(TrackId id, bool loop) {
+bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     Track* track = Find(id);
     if (!track) return false;
     if (Track* previous = Find(_current); previous && previous != track) previous->state = State::Stopped;
     if (track->music && Mix_PlayMusic(track->music, loop ? -1 : 0) != 0) return false;
+    const double start = fromSeconds > 0.0 ? fromSeconds : 0.0;
+    if (track->music && start > 0.0) Mix_SetMusicPosition(start);
     _current = id;
     track->state = State::Playing;
-    track->position = 0.0;
+    track->position = start;
     track->loop = loop;
     return true;
 }

@@ -35,8 +35,9 @@ public:
 
     // Opens the sound file at `resourcePath` (kind Audio: .ogg, .wav or .mp3) as a new track.
     Result<TrackId> Load(std::string_view resourcePath);
-    // Starts the track from its beginning, looping or once.
-    bool Play(TrackId id, bool loop = false);
+    // Starts the track `fromSeconds` into it (0: its beginning), looping or once. A caller that
+    // comes a little late for a beat it must hit starts that much into the song.
+    bool Play(TrackId id, bool loop = false, double fromSeconds = 0.0);
     bool Pause(TrackId id);
     bool Resume(TrackId id);
     bool Stop(TrackId id);

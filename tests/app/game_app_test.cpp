@@ -43,8 +43,7 @@ TEST_F(GameAppTest, StartUpLoadsEveryTableAndHangsTheManagersUnderTheRoot) {
     driver.RunFrames(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Table Load : "), 13u);
     EXPECT_EQ(log.Count("fail"), 0u);
-    // The play screen is the one screen still to come; nothing else may complain.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), log.Count(engine::LogLevel::Error, "Framework.UI.UIGame type is null"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0u) << "every screen class exists";
 
     engine::Node* root = driver.GetWorld().FindNode("MainFrameValid");
     ASSERT_NE(root, nullptr);

@@ -181,7 +181,8 @@ TEST(UIScreens, TheCurrentScreenIsFoundByClassAndByIdAndItsDepthCountsUp) {
     EXPECT_EQ(ui.CurrentUI<Framework::UI::UIStage>(), nullptr) << "the current screen is of another class";
     EXPECT_EQ(ui.GetCurrentSceneUI(), ui.CurrentUI());
     EXPECT_EQ(ui.FindUI("Framework.UI.UICI"), ui.FindUI(SceneID::CI));
-    EXPECT_EQ(ui.FindUI(SceneID::GAME), nullptr) << "the play screen is not part of this build";
+    EXPECT_EQ(ui.FindUI("Framework.UI.UIGame"), ui.FindUI(SceneID::GAME));
+    EXPECT_NE(ui.FindUI(SceneID::GAME), nullptr);
     EXPECT_EQ(ui.CurrentUI()->GetSceneID(), SceneID::INTRO);
     EXPECT_EQ(ui.CurrentUI()->LASTDEPTH(), 1);
     EXPECT_EQ(ui.CurrentUI()->LASTDEPTH(), 2);

@@ -1,0 +1,80 @@
+// Framework::Unit::GameUnit: a note's contacts with the judgement zones (the colliders tagged
+// "Goal"). While the note passes through its zone every physics step grades it by its distance
+// to the zone's centre; a held long note scores a tick every 0.1 s until its hold is complete; a
+// note that leaves the zone unplayed is a miss. The play screen does the scoring.
+#pragma once
+
+#include <string_view>
+
+#include "app/define/game_enums.h"
+#include "engine/object/component.h"
+
+namespace Framework::DEFINE {
+struct stGameUnit;
+}
+
+namespace Framework::UI {
+class UIGame;
+}
+
+namespace Framework::Unit {
+
+enum class ENTITY_TYPE : int { UNDEFINED = 0, SCENE_NODE = 1, ENTITY_MAX = 2 };
+
+// A behaviour component with an id and an entity type.
+class BaseEntity : public engine::Component {
+public:
+    BaseEntity() = default;
+    BaseEntity(ENTITY_TYPE type, int id) : m_ID(id), m_eEntityType(type) {}
+
+    int ID() const { return m_ID; }
+    ENTITY_TYPE EntityType() const { return m_eEntityType; }
+    void SetEntityType(ENTITY_TYPE type, int id) {
+        m_eEntityType = type;
+        m_ID = id;
+    }
+    virtual bool HandleMessage(int& /*msg*/) { return false; }
+    virtual void OnUpdate() {}
+
+private:
+    int m_ID = -1;
+    ENTITY_TYPE m_eEntityType = ENTITY_TYPE::UNDEFINED;
+};
+
+class GameUnit final : public BaseEntity {
+public:
+    static constexpr std::string_view kTypeName = "Framework.Unit.GameUnit";
+    static constexpr std::string_view kGoalTag = "Goal";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    // The note's record, owned by the play screen; null once the play screen lets it go.
+    DEFINE::stGameUnit* InGameUnit() const { return _gameUnit; }
+    void SetInGameUnit(DEFINE::stGameUnit* record) { _gameUnit = record; }
+    double LongNoteStartEnterTime() const { return _longNoteStartEnterTime; }
+    double StartPickTime() const { return _startPickTime; }
+    void SetStartPickTime(double time) { _startPickTime = time; }
+    double StartOrgPickTime() const { return _startOrgPickTime; }
+    void SetStartOrgPickTime(double time) { _startOrgPickTime = time; }
+    DEFINE::eColliderState ColliderState() const { return _colliderState; }
+    void SetColliderState(DEFINE::eColliderState state) { _colliderState = state; }
+
+    // The grade of a note `distance` canvas units from its zone's centre.
+    static DEFINE::eColliderState GradeByDistance(float distance);
+
+    void OnTriggerEnter(engine::Node& other) override;
+    void OnTriggerStay(engine::Node& other) override;
+    void OnTriggerExit(engine::Node& other) override;
+
+private:
+    double FrameClock() const;
+    // The play screen, when it is the current screen.
+    static UI::UIGame* PlayScreen();
+
+    DEFINE::stGameUnit* _gameUnit = nullptr;
+    double _longNoteStartEnterTime = 0.0;
+    double _startPickTime = 0.0;
+    double _startOrgPickTime = 0.0;
+    DEFINE::eColliderState _colliderState = DEFINE::eColliderState::COLLIDER_STATE_OUT;
+};
+
+}  // namespace Framework::Unit

@@ -1,0 +1,385 @@
+// The play screen's life cycle and set-up: entering, the stage's dressing, the count-down, the
+// start of play and of the music, the restart's reset and the end of the screen.
+#include "play/ui_game.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/common_function.h"
+#include "app/resource_mgr.h"
+#include "engine/animation/animation_player.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/music_player.h"
+#include "engine/core/log.h"
+#include "engine/object/world.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/util/date_time.h"
+#include "engine/util/random.h"
+#include "play/effect_mgr.h"
+#include "play/game_unit.h"
+#include "progress/game_mgr.h"
+#include "tables/rows/exp_table.h"
+#include "tables/rows/item_table.h"
+#include "tables/rows/song_table.h"
+#include "tables/rows/stage_table.h"
+#include "tables/rows/unit_table.h"
+#include "tables/table_helper.h"
+#include "ui/image_from_texture.h"
+#include "ui/ui_mgr.h"
+
+namespace Framework::UI {
+
+using DEFINE::COMMON_DEFINE;
+using DEFINE::eOption;
+using Table::TableHelper;
+
+namespace {
+
+constexpr int kMaskedNoteItem = 3;
+constexpr int kClearAllItem = 2;
+constexpr int kMaskPicks = 5;
+constexpr float kItemSlotWidth = 60.0f;
+constexpr float kItemButtonsAboveLine = 100.0f;
+constexpr std::string_view kTutorialKey = "InGame";
+
+std::shared_ptr<const engine::Texture> Texture(std::string_view folder, std::string_view name, bool prefixed = true) {
+    if (name.empty() || name == "0") return nullptr;
+    return Resource::ResourceMgr::Instance().GetTexture2D(std::string(folder) + std::string(name), prefixed);
+}
+
+}  // namespace
+
+UIGame::UIGame() {
+    _listGameSpeedValue.reserve(4);
+    _listActiveKey.reserve(kLanes);
+}
+
+std::shared_ptr<const engine::Texture> UIGame::GetUnitTexture(std::string_view name) {
+    return Texture("unit/element/", name);
+}
+std::shared_ptr<const engine::Texture> UIGame::GetUnitBackTexture(std::string_view name) {
+    return Texture("unit/back/", name);
+}
+std::shared_ptr<const engine::Texture> UIGame::GetUITexture(std::string_view name) { return Texture("ui/", name); }
+std::shared_ptr<const engine::Texture> UIGame::GetItemTexture(std::string_view name) { return Texture("", name); }
+std::shared_ptr<const engine::Texture> UIGame::GetTexture(std::string_view name) { return Texture("", name, false); }
+
+const DEFINE::stGameUnit* UIGame::NoteAt(int lane, int slot) const {
+    if (lane < 0 || lane >= kLanes || slot < 0 || slot >= static_cast<int>(_arrGameUnit[lane].size())) return nullptr;
+    return _arrGameUnit[lane][slot].get();
+}
+
+double UIGame::FrameClock() const { return GetWorld().Time().Time(); }
+
+bool UIGame::OnEnter() {
+    if (!UIBase::OnEnter()) return false;
+    InitData();
+    GameMgr& game = GameMgr::Instance();
+    InitStage(game.CurrentStage());
+    game.SetGamePlayCount(game.GamePlayCount() + 1);
+    StartRoutine(std::string(kCountDownRoutine), CountDown());
+    return true;
+}
+
+void UIGame::Terminate() {
+    ReleaseMusic();
+    DestroyPlayObjects();
+    UIBase::Terminate();
+    if (UIMgr* ui = UIMgr::RegisteredInstance()) ui->CloseAllPopup();
+    GameMgr& game = GameMgr::Instance();
+    game.SetTutorial(kTutorialKey, true);
+    if (engine::Status saved = game.SaveTutorialData(); !saved) engine::LogError(saved.GetError().Describe());
+    if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) effects->ReleaseAll();
+}
+
+void UIGame::ApplicationOnPause(bool pause) {
+    if (pause) {
+        GamePause();
+    } else {
+        GameResume();
+    }
+}
+
+void UIGame::InitData() {
+    _moveSpeed = kMoveSpeed;
+    GameMgr& game = GameMgr::Instance();
+    game.SetStagePlayScore(0);
+    _longNoteAddPoint = 0;
+    for (auto& lane : _arrGameUnit) {
+        lane.clear();
+        lane.resize(kSlotsPerLane);
+    }
+    _listKeyIndex.fill(0);
+    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    for (auto& group : _listActiveGameUnit) {
+        for (auto& list : group) {
+            list.clear();
+            list.reserve(64);  // more notes than ever move on one side at once: play never allocates
+        }
+    }
+    _expTable = TableHelper::GetExpTable(game.UserLevel());
+    _listBurningItem.clear();
+    _listGameSpeedValue = {1, 2, 3, 4};
+    _gameStart = _gamePause = _burningReady = false;
+    _startTime = 0.0;
+    _scoreComboCount = 0;
+    _gameSpeed = kDefaultGameSpeed;
+    _gameTotalTime = 0.0f;
+}
+
+void UIGame::InitStage(int nStage) {
+    GameMgr& game = GameMgr::Instance();
+    game.SetStagePlayScore(0);
+    _longNoteAddPoint = 0;
+    _showEndPopup = false;
+    _maxCombo = 0;
+    _burnigResponCount = 0;
+    _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
+                    static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
+    _totalKeyCount = _removeKeyCount = 0;
+    _lastActivatedSlot = -1;
+    _hitCount.fill(0);
+    for (auto& group : _listActiveGameUnit) {
+        for (auto& list : group) list.clear();
+    }
+
+    _currStageTable = TableHelper::GetStageTable(nStage);
+    if (!_currStageTable) {
+        engine::LogError("stageTable Is Null!! => Stage Index : " + std::to_string(nStage));
+        return;
+    }
+    _currSongTable = TableHelper::GetSongTable(static_cast<int>(game.CurrentSongIDX()));
+    if (!_currSongTable) {
+        engine::LogError("songTable Is Null!! => Song Index : " + std::to_string(game.CurrentSongIDX()));
+        return;
+    }
+
+    int maskPick = 0;
+    if (game.IsUseItem(kMaskedNoteItem)) {
+        engine::Random random(static_cast<std::uint64_t>(engine::LocalDateTime::Now().millisecond));
+        maskPick = random.Range(0, kMaskPicks);
+    }
+    BuildChart(maskPick);
+
+    const std::string creature = Common::CommonFunction::_SplitFileName(_currStageTable->m_szNuklet);
+    if (engine::Node* instance = Resource::ResourceMgr::Instance().GetCreature(creature)) {
+        _objNuklet = instance;
+        instance->SetParent(_topUnit._objNuklet.Get());
+        instance->SetLocalPosition({0.0f, 0.0f});
+        instance->SetLocalScale({1.0f, 1.0f});
+        _topUnit._animNuklet = instance->GetComponentInSubtree<engine::Animator>();
+    }
+
+    DressKeyUnits();
+    _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
+    _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
+
+    const std::string* backgrounds[] = {&_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
+                                        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
+    for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
+        SetImageFromTexture(_imgComboBack[grade].Get(), GetTexture(*backgrounds[grade]));
+    }
+    SetImageFromTexture(_imgBack.Get(), GetTexture(_currStageTable->m_szNormalBackground));
+    InitTopAnimState(_currStageTable);
+    DressUsedItemBar();
+    DressClearAllItem();
+    ShowPlayField();
+    if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
+    if (engine::Text* score = _txt_score.Get()) score->SetText("0");
+}
+
+void UIGame::DressKeyUnits() {
+    _listActiveKey.clear();
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const Table::UnitTable* unit = TableHelper::GetUnitTable(static_cast<int>(_listKeyIndex[lane]));
+        if (!unit) {
+            engine::LogInfo("UnitTable is null. INDEX : " + std::to_string(_listKeyIndex[lane]));
+            continue;
+        }
+        DEFINE::stKeyUnit& key = _arrKeyUnit[lane];
+        key._unitIDX = _listKeyIndex[lane];
+        SetImageFromTexture(key._imgLine.Get(), GetUITexture(unit->m_szButtonLineImg));
+        SetImageFromTexture(key._imgTouch.Get(), GetUITexture(unit->m_szButtonTouchImg));
+        _listActiveKey.push_back(lane);
+    }
+    for (int lane : _listActiveKey) {
+        if (engine::Node* key = _arrKeyUnit[lane]._objKey.Get()) key->SetActive(true);
+        if (engine::Node* line = _progressGroup[lane / 2]._objLineGroup.Get()) line->SetActive(true);
+    }
+}
+
+void UIGame::DressUsedItemBar() {
+    const std::vector<int>& items = GameMgr::Instance().ListItem();
+    const std::size_t used = items.size();
+    for (std::size_t slot = 0; slot < used && slot < _imgUsedItem.size(); ++slot) {
+        const Table::ItemTable* item = TableHelper::GetItemTable(items[slot]);
+        if (!item) {
+            engine::LogError("Item Table Not Exist!!! INDEX : " + std::to_string(items[slot]));
+            continue;
+        }
+        SetImageFromTexture(_imgUsedItem[slot].Get(), GetItemTexture(item->m_szIconImg));
+    }
+    for (std::size_t slot = 0; slot < _imgUsedItem.size(); ++slot) {
+        if (engine::Image* image = _imgUsedItem[slot].Get()) image->GetNode().SetActive(slot < used);
+    }
+    if (engine::Image* back = _imgItemBack.Get()) {
+        engine::RectTransform& rect = engine::RectTransform::Of(back->GetNode());
+        const engine::Vec2 size = rect.Size();
+        const float width = static_cast<float>(used) * kItemSlotWidth;
+        rect.SetSize({width, size.y});
+        engine::Node& node = back->GetNode();
+        node.SetLocalPosition(node.LocalPosition() + engine::Vec2{(size.x - width) * -0.5f, 0.0f});
+    }
+    if (engine::Node* bar = _objUsedItem.Get()) bar->SetActive(used >= 1);
+}
+
+void UIGame::DressClearAllItem() {
+    const int count = GameMgr::Instance().GetItemCount(kClearAllItem);
+    if (count >= 1) {
+        const Table::ItemTable* item = TableHelper::GetItemTable(kClearAllItem);
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (item) SetImageFromTexture(_imgInGameItem[side].Get(), GetItemTexture(item->m_szIconImg));
+            if (engine::Text* label = _txtInGameItem[side].Get()) label->SetText(std::to_string(count));
+        }
+        int lowest = kLineGroups - 1;
+        for (int lane : _listActiveKey) lowest = std::min(lowest, lane / 2);
+        engine::Node* line = _progressGroup[lowest]._objLineGroup.Get();
+        if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
+            buttons->SetLocalPosition({buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
+        }
+    }
+    if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(count >= 1);
+}
+
+// What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
+void UIGame::ShowPlayField() {
+    _burningReady = _burningTime = false;
+    if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(true);
+    if (engine::Node* combo = _objCombo.Get()) combo->SetActive(true);
+    for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
+        if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(false);
+        if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
+    }
+    if (engine::Slider* gauge = _gageBurning.Get()) {
+        gauge->SetValueWithoutNotify(0.0f);
+        gauge->GetNode().SetActive(true);
+    }
+    for (engine::Node* hidden : {_objBurningFX.Get(), _objBurningCenter.Get(), _txtBurningExplain.Get(),
+                                 _objBurningUnitPool.Get()}) {
+        if (hidden) hidden->SetActive(false);
+    }
+    if (engine::Text* countdown = _txtBurningCountdown.Get()) countdown->GetNode().SetActive(false);
+    if (engine::Text* taps = _txtBurningClickCount.Get()) {
+        taps->SetText("0");
+        taps->GetNode().SetActive(false);
+    }
+    for (int lane = 0; lane < kLanes; ++lane) HideLaneLights(lane);
+}
+
+void UIGame::InitTopAnimState(const Table::StageTable* stage) {
+    if (!stage) return;
+    const std::pair<engine::AnimationPlayer*, const std::string*> players[] = {
+        {_tlAnimation.Get(), &stage->m_szStageAniL}, {_trAnimation.Get(), &stage->m_szStageAniR}};
+    for (const auto& [player, clipName] : players) {
+        if (!player) continue;
+        if (!player->HasClip(*clipName)) {
+            if (auto clip = Resource::ResourceMgr::Instance().GetAnimationClip(*clipName)) {
+                player->AddClip(std::move(clip), *clipName);
+            }
+        }
+        player->SetWrapMode(*clipName, engine::WrapMode::Once);
+    }
+}
+
+engine::Routine UIGame::CountDown() {
+    engine::Text* label = _txt_countdown.Get();
+    if (label) label->GetNode().SetActive(true);
+    const double end = FrameClock() + kCountDownSeconds;
+    while (FrameClock() <= end) {
+        if (engine::Text* text = _txt_countdown.Get()) text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
+        co_await engine::NextFrame{};
+    }
+    if (engine::Text* text = _txt_countdown.Get()) text->SetText("START");
+    co_await engine::WaitSeconds{kStartCaptionSeconds};
+    if (engine::Text* text = _txt_countdown.Get()) text->GetNode().SetActive(false);
+    StartGame();
+}
+
+void UIGame::StartGame() {
+    _gameStart = true;
+    _startTime = FrameClock();
+    if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND)) StartRoutine(std::string(kMusicRoutine), PlayBGM());
+}
+
+engine::Routine UIGame::PlayBGM() {
+    co_await engine::WaitSeconds{_startBGMTime > 0.0f ? _startBGMTime : 0.0};
+    if (!_currSongTable) co_return;
+    engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
+    if (!audio) co_return;
+    // The song's MP3 among the application's own files; the loader finds the file by its name.
+    const std::string path = "Sound/" + Common::CommonFunction::_SplitFileName(_currSongTable->m_szSoundFile);
+    auto track = audio->Music().Load(path);
+    if (!track) {
+        engine::LogError("PlayBGM : " + track.GetError().Describe());
+        co_return;
+    }
+    _musicID = track.Value();
+    // The wait ends on a frame, a little after the music was due; starting that much into the song
+    // keeps the music on the notes' beat.
+    const double late = Elapsed() - static_cast<double>(_startBGMTime);
+    audio->Music().Play(_musicID, false, late > 0.0 ? late : 0.0);
+}
+
+void UIGame::ReleaseMusic() {
+    if (_musicID < 0) return;
+    if (engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld())) audio->Music().Release(_musicID);
+    _musicID = -1;
+}
+
+void UIGame::ResetData() {
+    DestroyPlayObjects();
+    ReleaseMusic();
+    StopAllRoutines();
+    SetPauseButtons(false);
+    _gameStart = _gamePause = false;
+    _startTime = 0.0;
+    _gameSpeed = kDefaultGameSpeed;
+    _scoreComboCount = 0;
+    _totalKeyCount = _removeKeyCount = 0;
+    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
+    GetWorld().Time().SetTimeScale(1.0f);
+}
+
+void UIGame::DestroyPlayObjects() {
+    engine::World& world = GetWorld();
+    for (auto& lane : _arrGameUnit) {
+        for (auto& note : lane) {
+            if (!note) continue;
+            if (Unit::GameUnit* unit = note->_gameUnit.Get()) unit->SetInGameUnit(nullptr);
+            if (engine::Node* node = note->_unitObject.Get()) world.Destroy(*node);
+            note.reset();
+        }
+    }
+    for (auto& group : _listActiveGameUnit) {
+        for (auto& list : group) list.clear();
+    }
+    for (DEFINE::stBurningUnit& unit : _listBurningItem) {
+        if (engine::Node* node = unit._unitObject.Get()) world.Destroy(*node);
+    }
+    _listBurningItem.clear();
+    if (engine::Node* creature = _objNuklet.Get()) {
+        creature->SetParent(nullptr);
+        world.Destroy(*creature);
+    }
+    _objNuklet.Reset();
+    _topUnit._animNuklet.Reset();
+}
+
+}  // namespace Framework::UI

@@ -1,0 +1,300 @@
+// Framework::UI::UIGame: the play screen. It builds the whole chart of the chosen song as notes
+// waiting at their start points, counts down, starts the play clock and, after the lead-in, the
+// music; then each frame it reads the touches and keys, moves the notes in motion and sets the
+// notes whose time slot has come in motion. The judgement zones' trigger contacts (GameUnit) grade
+// the notes; a press takes the grade the contacts gave. At the end of the song the score is made,
+// the progress saved and the result popup opened, possibly after burning mode.
+//
+// The implementation is split by concern: ui_game.cpp (life cycle and set-up), ui_game_controls.cpp,
+// chart_builder.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp, ui_game_end.cpp,
+// ui_game_burning.cpp and ui_game_items.cpp.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/define/common_define.h"
+#include "app/define/game_enums.h"
+#include "engine/core/math.h"
+#include "engine/object/handle.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "play/play_records.h"
+#include "play/score_rules.h"
+#include "ui/play_screen.h"
+#include "ui/ui_screen_base.h"
+
+namespace engine {
+class AnimationPlayer;
+class AudioClip;
+class Dropdown;
+class Text;
+class Texture;
+struct Touch;
+}  // namespace engine
+
+namespace Framework::Table {
+struct ExpTable;
+struct SongTable;
+struct StageTable;
+struct UnitTable;
+}  // namespace Framework::Table
+
+namespace Framework::UI {
+
+class UIGame final : public UIScreenBase, public IPlayScreen {
+public:
+    static constexpr std::string_view kTypeName = "Framework.UI.UIGame";
+    std::string_view TypeName() const override { return kTypeName; }
+    std::string_view UIID() const override { return kTypeName; }
+
+    static constexpr int kLanes = DEFINE::COMMON_DEFINE::MAX_KEY_UNIT;
+    static constexpr int kLineGroups = DEFINE::COMMON_DEFINE::TOTAL_LINE_GROUP;
+    static constexpr int kSlotsPerLane =
+        DEFINE::COMMON_DEFINE::MAX_SONG_GROUP * DEFINE::COMMON_DEFINE::MAX_GAME_UNIT;
+    static constexpr float kMoveSpeed = 128.0f;       // canvas units per second at speed 1
+    static constexpr float kDefaultGameSpeed = 2.0f;
+    static constexpr float kLeadInAtSpeed1 = 5.3515625f;  // 685 units at 128 units per second
+    static constexpr float kCountDownSeconds = 3.0f;
+    static constexpr float kStartCaptionSeconds = 0.5f;
+    static constexpr float kHoldTickSeconds = 0.1f;
+    static constexpr int kVibrationMilliseconds = 100;
+    static constexpr float kEndDelayAfterLastNote = 3.0f;
+    // The last element: the unit cap of chart building and burning mode.
+    static constexpr int kLastUnit = DEFINE::COMMON_DEFINE::MAX_NUKLET_COUNT;
+    static constexpr std::string_view kCountDownRoutine = "CountDown";
+    static constexpr std::string_view kMusicRoutine = "PlayBGM";
+    static constexpr std::string_view kBurningRoutine = "StartBurning";
+    static constexpr std::string_view kBurningMusic = "Sound/backsound/burning-1";
+
+    UIGame();
+
+    // UIBase.
+    bool OnEnter() override;
+    bool RegisterControls() override;
+    void OnUpdate() override;
+    void Terminate() override;
+    void ApplicationOnPause(bool pause) override;
+    int LASTDEPTH() override { return UIScreenBase::LASTDEPTH(); }
+
+    // Set-up (ui_game.cpp).
+    void InitData();
+    void InitStage(int nStage);
+    void InitTopAnimState(const Table::StageTable* stage);
+    void StartGame();
+    void ResetData();
+    void DestroyPlayObjects();
+
+    // Motion (ui_game_motion.cpp).
+    void DropdownSpeedValueChange(int nValue);
+
+    // Input (ui_game_input.cpp).
+    void CheckPhoneInput();
+    void CheckEditorInput();
+    void OnBtnClickInput(int nValue, bool bDown);
+    void Vibrate();
+
+    // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
+    void ProcessColliderExit(DEFINE::stGameUnit& record);
+    void ProcessColliderPickExit(DEFINE::stGameUnit& record);
+    void AddComboPoint(DEFINE::eColliderState state);
+    void UpdateComboState(DEFINE::eColliderState state);
+    // The effect of a long note's hold tick, at its zone.
+    void PlayHoldTickEffect(const DEFINE::stGameUnit& record);
+
+    // End of the stage (ui_game_end.cpp).
+    void GamePlayEnd();
+
+    // Burning (ui_game_burning.cpp).
+    void CheckBurningGage();
+    void SetBurningGage(float fValue);
+    void UpdateBurning();
+    void SpawnBurningUnit();
+    void StopBurning();
+
+    // Items, pause, restart, leaving (ui_game_items.cpp).
+    void OnInGameItemClick(int nIDX, bool bNeedCalcGage);
+    void OnBtnClickPause();
+    void OnBtnClickResume();
+    void OnBtnClickMenu();
+    void GamePause();
+    void GameResume() override;
+    void GameRestart() override;
+    void GotoStage() override;
+
+    // Texture loaders; an empty name or "0" gives none.
+    static std::shared_ptr<const engine::Texture> GetUnitTexture(std::string_view name);
+    static std::shared_ptr<const engine::Texture> GetUnitBackTexture(std::string_view name);
+    static std::shared_ptr<const engine::Texture> GetUITexture(std::string_view name);
+    static std::shared_ptr<const engine::Texture> GetItemTexture(std::string_view name);
+    static std::shared_ptr<const engine::Texture> GetTexture(std::string_view name);
+
+    // What the bot, the report and the tests read.
+    bool GameStarted() const { return _gameStart; }
+    bool GamePaused() const { return _gamePause; }
+    bool BurningReady() const { return _burningReady; }
+    bool BurningRunning() const { return _burningTime; }
+    bool EndHandled() const { return _showEndPopup; }
+    float GameSpeed() const { return _gameSpeed; }
+    float StartBGMTime() const { return _startBGMTime; }
+    float GameTotalTime() const { return _gameTotalTime; }
+    double StartTime() const { return _startTime; }
+    int MusicID() const { return _musicID; }
+    int ComboCount() const { return _scoreComboCount; }
+    int MaxCombo() const { return _maxCombo; }
+    int HitCount(DEFINE::eComboGrade grade) const { return _hitCount[static_cast<std::size_t>(grade)]; }
+    int TotalKeyCount() const { return _totalKeyCount; }
+    int RemoveKeyCount() const { return _removeKeyCount; }
+    int LongNoteAddPoint() const { return _longNoteAddPoint; }
+    int BurningTapCount() const { return _burnigResponCount; }
+    const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
+    const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
+        return _listActiveGameUnit[lineGroup][side];
+    }
+    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const;
+    engine::Node* KeyNode(int lane) const { return _arrKeyUnit[lane]._objKey.Get(); }
+    engine::Node* GoalNode(int lineGroup) const { return _objGoal[lineGroup].Get(); }
+    engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
+    engine::Image* BurningImage() const { return _imgBurning.Get(); }
+    engine::Slider* BurningGauge() const { return _gageBurning.Get(); }
+    const std::optional<PlayScore>& LastScore() const { return _lastScore; }
+
+private:
+    // Set-up steps.
+    void BuildChart(int maskPick);
+    void BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
+                   int maskPick);
+    void DressKeyUnits();
+    void DressUsedItemBar();
+    void DressClearAllItem();
+    void ShowPlayField();
+    engine::Routine CountDown();
+    engine::Routine PlayBGM();
+    void ReleaseMusic();
+
+    // Motion.
+    void UpdateUnitPos();
+    void CheckUnitActive();
+    void ActivateSlot(int slot, double elapsed);
+    double Elapsed() const;
+    double FrameClock() const;
+    float MoveDistance(float seconds) const { return _moveSpeed * _gameSpeed * seconds; }
+
+    // Input.
+    void HandleTouchBegan(const engine::Touch& touch);
+    void HandleTouchEnded(const engine::Touch& touch);
+    void ReleaseLane(int lane);
+    void PressHit(DEFINE::stGameUnit& note, int lane);
+    void PressMiss(int lane);
+    // Shows the lane's line and/or touch highlight; the other stays as it is.
+    void ShowLaneLights(int lane, bool line, bool touch);
+    void HideLaneLights(int lane);
+    static bool PointOn(engine::Node* control, engine::Vec2 point);
+
+    // Judgement helpers.
+    // The first note of its list that exists, is active and has the record's identity.
+    std::vector<DEFINE::stGameUnit*>::iterator FindActive(const DEFINE::stGameUnit& record);
+    void ResolveNote(DEFINE::stGameUnit& note);
+    void CrossFadeCreature(std::string_view state);
+    void RestartSideAnimation(int side);
+    int PointsFor(DEFINE::eColliderState state) const;
+    void ShowScore();
+    // One more note in the combo.
+    void AddCombo() {
+        ++_scoreComboCount;
+        _maxCombo = std::max(_maxCombo, _scoreComboCount);
+    }
+    void ReportPlay(const PlayTally& tally, const PlayScore& score) const;
+
+    // Burning.
+    engine::Routine StartBurning();
+    void StartBurningOnce();
+
+    // Items and pause.
+    void SetPauseButtons(bool paused);
+
+    const Table::StageTable* _currStageTable = nullptr;
+    const Table::SongTable* _currSongTable = nullptr;
+    engine::Handle<engine::Image> _imgBack;
+    std::array<engine::Handle<engine::Node>, kLineGroups> _objGoal;
+    engine::Handle<engine::Node> _objActiveUnitPool;
+    engine::Handle<engine::Node> _objBurningUnitPool;
+    std::array<DEFINE::stProgressGroup, kLineGroups> _progressGroup;
+    engine::Handle<engine::Text> _txt_countdown;
+    std::array<engine::Handle<engine::Image>, 4> _imgComboBack;
+    // Captions are shown and hidden only, whatever draws them.
+    std::array<engine::Handle<engine::Node>, 4> _imgComboText;
+    engine::Handle<engine::Text> _txt_combo;
+    engine::Handle<engine::Text> _txt_score;
+    engine::Handle<engine::Node> _objPause;
+    engine::Handle<engine::Node> _objResume;
+    engine::Handle<engine::Node> _objCombo;
+    std::shared_ptr<const engine::AudioClip> _audioBGM;
+    engine::Handle<engine::Dropdown> _dropDownSpeed;
+    engine::Handle<engine::AnimationPlayer> _tlAnimation;
+    engine::Handle<engine::AnimationPlayer> _trAnimation;
+    engine::Handle<engine::Node> _objNuklet;
+    std::array<engine::Handle<engine::Node>, 2> _fxPoint;
+    engine::Handle<engine::Node> _objUsedItem;
+    engine::Handle<engine::Image> _imgItemBack;
+    std::array<engine::Handle<engine::Image>, 3> _imgUsedItem;
+    engine::Handle<engine::Node> _objInGameItem;
+    std::array<engine::Handle<engine::Image>, 2> _imgInGameItem;
+    std::array<engine::Handle<engine::Text>, 2> _txtInGameItem;
+    // By lane and time slot; null where the chart has no note.
+    std::array<std::vector<std::unique_ptr<DEFINE::stGameUnit>>, kLanes> _arrGameUnit;
+    DEFINE::stTopUnit _topUnit;
+    std::array<unsigned, kLanes> _listKeyIndex{};
+    std::array<DEFINE::stKeyUnit, kLanes> _arrKeyUnit;
+    std::array<DEFINE::stKeyState, kLanes> _arrKeyState;
+    // The notes in motion by line group and side, in order of activation.
+    std::array<std::array<std::vector<DEFINE::stGameUnit*>, 2>, kLineGroups> _listActiveGameUnit;
+    std::vector<int> _listGameSpeedValue;
+    std::vector<int> _listActiveKey;
+    bool _gameStart = false;
+    bool _gamePause = false;
+    double _startTime = 0.0;
+    float _moveSpeed = kMoveSpeed;
+    float _gameSpeed = kDefaultGameSpeed;
+    float _startBGMTime = 0.0f;
+    int _scoreComboCount = 0;
+    int _maxCombo = 0;
+    float _gameTotalTime = 0.0f;
+    std::array<int, 4> _hitCount{};
+    int _totalKeyCount = 0;
+    int _removeKeyCount = 0;
+    int _longNoteAddPoint = 0;
+    int _musicID = -1;
+    bool _showEndPopup = false;
+    // The last slot set in motion, so that a long frame sets every slot it passed in motion.
+    int _lastActivatedSlot = -1;
+
+    bool _burningReady = false;
+    bool _burningTime = false;
+    double _startBuringTime = 0.0;
+    float _burningMoveSpeed = 256.0f;
+    int _burnigResponCount = 0;
+    int _burningMaxIDXCount = 0;
+    engine::Handle<engine::Node> _objBurningCenter;
+    engine::Handle<engine::Node> _objBurningFX;
+    engine::Handle<engine::Node> _txtBurningExplain;
+    engine::Handle<engine::Text> _txtBurningCountdown;
+    engine::Handle<engine::Text> _txtBurningClickCount;
+    engine::Handle<engine::Slider> _gageBurning;
+    engine::Handle<engine::Image> _imgBurning;
+    std::array<const Table::UnitTable*, kLanes> _burningUnitTable{};
+    std::vector<DEFINE::stBurningUnit> _listBurningItem;
+
+    const Table::ExpTable* _expTable = nullptr;
+    std::map<int, int> _dciFingerData;
+    std::optional<PlayScore> _lastScore;
+};
+
+}  // namespace Framework::UI

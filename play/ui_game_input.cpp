@@ -1,0 +1,239 @@
+// Touches and keys: a touch that begins on a lane's key presses that lane, the end of the touch
+// releases it. A press hits the first playable note of its lane with the grade its contacts gave
+// it; a press with nothing playable is a miss. During burning mode a touch on the burning image
+// sends a creature flying, and a touch on a clear-all item button uses the item.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/animation/animation_player.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "play/effect_mgr.h"
+#include "play/game_unit.h"
+#include "play/ui_game.h"
+#include "progress/game_mgr.h"
+#include "tables/rows/song_table.h"
+
+namespace Framework::UI {
+
+using DEFINE::eColliderState;
+using DEFINE::ePickState;
+using DEFINE::eNukletType;
+using DEFINE::eTouchPhase;
+
+namespace {
+
+// The keyboard's keys by lane: the left hand plays side 0, the right hand side 1.
+constexpr std::array<std::pair<engine::Key, int>, 6> kLaneKeys{{{engine::Key::Q, 0},
+                                                                {engine::Key::O, 1},
+                                                                {engine::Key::A, 2},
+                                                                {engine::Key::K, 3},
+                                                                {engine::Key::Z, 4},
+                                                                {engine::Key::M, 5}}};
+constexpr engine::Key kClearAllKey = engine::Key::Num1;
+
+Effect::Vec3 At(engine::Vec2 position) { return {position.x, position.y, 0.0f}; }
+
+}  // namespace
+
+bool UIGame::PointOn(engine::Node* control, engine::Vec2 point) {
+    return control && control->ActiveInHierarchy() && engine::RectTransform::Of(*control).ContainsScreenPoint(point);
+}
+
+void UIGame::CheckPhoneInput() {
+    const engine::Input* input = engine::Input::Active();
+    if (!input || input->TouchCount() == 0) return;
+    for (const engine::Touch& touch : input->Touches()) {
+        switch (touch.phase) {
+            case engine::TouchPhase::Began:
+                HandleTouchBegan(touch);
+                break;
+            // A canceled touch (the system took the finger) lets go of its lane like an ended one,
+            // or the lane would stay pressed for the rest of the play.
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Canceled:
+                HandleTouchEnded(touch);
+                break;
+            case engine::TouchPhase::Moved:
+            case engine::TouchPhase::Stationary:
+                break;
+        }
+    }
+}
+
+void UIGame::HandleTouchBegan(const engine::Touch& touch) {
+    if (_burningTime) {
+        if (engine::Image* burning = _imgBurning.Get(); burning && PointOn(&burning->GetNode(), touch.position)) {
+            PlayClickSound();
+            SpawnBurningUnit();
+        }
+        return;
+    }
+    for (int lane : _listActiveKey) {
+        if (!PointOn(_arrKeyUnit[lane]._objKey.Get(), touch.position)) continue;
+        OnBtnClickInput(lane, true);
+        _arrKeyState[lane].bClick = true;
+        _arrKeyState[lane].eTouchState = eTouchPhase::Began;
+        _dciFingerData[touch.fingerId] = lane;
+        break;
+    }
+    engine::Node* items = _objInGameItem.Get();
+    if (!items || !items->ActiveInHierarchy()) return;
+    const engine::Input* input = engine::Input::Active();
+    const engine::Vec2 pointer = input ? input->PointerPosition() : touch.position;
+    for (const auto& item : _imgInGameItem) {
+        if (engine::Image* image = item.Get(); image && PointOn(&image->GetNode(), pointer)) OnInGameItemClick(0, true);
+    }
+}
+
+void UIGame::HandleTouchEnded(const engine::Touch& touch) {
+    int lane = -1;
+    if (auto found = _dciFingerData.find(touch.fingerId); found != _dciFingerData.end()) {
+        lane = found->second;
+    } else if (_burningTime) {
+        return;  // a tap on the burning image: no lane to let go of
+    } else {
+        engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
+        for (int candidate : _listActiveKey) {
+            if (_arrKeyState[candidate].bClick && PointOn(_arrKeyUnit[candidate]._objKey.Get(), touch.position)) {
+                lane = candidate;
+                break;
+            }
+        }
+        if (lane < 0) return;
+    }
+    ReleaseLane(lane);
+}
+
+void UIGame::ReleaseLane(int lane) {
+    OnBtnClickInput(lane, false);
+    _arrKeyState[lane].bClick = false;
+    _arrKeyState[lane].eTouchState = eTouchPhase::Ended;
+    HideLaneLights(lane);
+}
+
+// The keyboard plays like the touch keys; the mouse is already a finger of the touch input.
+void UIGame::CheckEditorInput() {
+    const engine::Input* input = engine::Input::Active();
+    if (!input) return;
+    for (const auto& [key, lane] : kLaneKeys) {
+        const bool playable = std::find(_listActiveKey.begin(), _listActiveKey.end(), lane) != _listActiveKey.end();
+        if (!playable || _burningTime) continue;
+        if (input->KeyDown(key)) {
+            OnBtnClickInput(lane, true);
+            _arrKeyState[lane].bClick = true;
+            _arrKeyState[lane].eTouchState = eTouchPhase::Began;
+        }
+        if (input->KeyUp(key) && _arrKeyState[lane].bClick) ReleaseLane(lane);
+    }
+    if (input->KeyDown(kClearAllKey)) OnInGameItemClick(0, true);
+}
+
+void UIGame::OnBtnClickInput(int nValue, bool bDown) {
+    if (nValue < 0 || nValue >= kLanes) return;
+    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[nValue / 2][nValue % 2];
+    if (bDown) {
+        for (DEFINE::stGameUnit* note : list) {
+            const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;
+            if (!contacts) continue;
+            const eColliderState state = contacts->ColliderState();
+            if (state == eColliderState::COLLIDER_STATE_OUT) break;
+            if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
+            if (note->_pickState == ePickState::PICK_CLICK || note->_pickState == ePickState::PICK_STAY) continue;
+            PressHit(*note, nValue);
+            return;
+        }
+        PressMiss(nValue);
+        return;
+    }
+    for (DEFINE::stGameUnit* note : list) {
+        const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;
+        if (!contacts) continue;
+        const eColliderState state = contacts->ColliderState();
+        if (state == eColliderState::COLLIDER_STATE_OUT) return;
+        if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
+        if (note->_pickState == ePickState::PICK_STAY) {
+            note->_pickState = ePickState::PICK_UP;
+            ResolveNote(*note);
+        }
+        return;
+    }
+}
+
+void UIGame::PressMiss(int lane) {
+    _scoreComboCount = 0;
+    ++_hitCount[0];
+    UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
+    ShowLaneLights(lane, false, true);
+}
+
+
+void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
+    const int side = lane % 2;
+    Unit::GameUnit& contacts = *note._gameUnit.Get();
+    const eColliderState grade = contacts.ColliderState();
+    RestartSideAnimation(side);
+    CrossFadeCreature(grade == eColliderState::COLLIDER_STATE_GOOD    ? "Good"
+                      : grade == eColliderState::COLLIDER_STATE_GREAT ? "Great"
+                                                                      : "Perfect");
+    ++_hitCount[static_cast<std::size_t>(grade)];
+
+    Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
+    if (effects) {
+        if (note._nukletType == eNukletType::NUKLET_TAIL) {
+            if (engine::Node* goal = _objGoal[lane / 2].Get()) effects->PlayEffect(note._longNoteFx, At(goal->WorldPosition()));
+        } else if (engine::Node* node = note._unitObject.Get()) {
+            effects->PlayEffect(note._successFx, At(node->WorldPosition()));
+        }
+    }
+    Vibrate();
+    if (engine::Node* point = _fxPoint[side].Get(); effects && point) {
+        effects->PlayEffect(note._topFX[side][grade == eColliderState::COLLIDER_STATE_PERFECT ? 1 : 0],
+                            At(point->WorldPosition()));
+    }
+
+    AddCombo();
+    GameMgr& game = GameMgr::Instance();
+    game.SetStagePlayScore(game.StagePlayScore() + PointsFor(grade));
+    ShowScore();
+    UpdateComboState(grade);
+
+    if (note._nukletType == eNukletType::NUKLET_TAIL) {
+        note._pickState = ePickState::PICK_STAY;
+        const double now = FrameClock();
+        contacts.SetStartPickTime(now);
+        contacts.SetStartOrgPickTime(now);
+        engine::LogInfo("Start Pick Time : " + std::to_string(now));
+    } else {
+        note._pickState = ePickState::PICK_CLICK;
+        ResolveNote(note);
+    }
+    CheckBurningGage();
+    ShowLaneLights(lane, true, true);
+}
+
+void UIGame::Vibrate() {
+    if (!GameMgr::Instance().GetOption(DEFINE::eOption::OPTION_VIBRATION)) return;
+    if (engine::Device* device = GetWorld().GetServices().device) device->Vibrate(kVibrationMilliseconds);
+}
+
+void UIGame::ShowLaneLights(int lane, bool line, bool touch) {
+    DEFINE::stProgressGroup& group = _progressGroup[lane / 2];
+    if (engine::Node* light = group._objLine[lane % 2].Get(); light && line) light->SetActive(true);
+    if (engine::Node* light = group._objTouch[lane % 2].Get(); light && touch) light->SetActive(true);
+}
+
+void UIGame::HideLaneLights(int lane) {
+    DEFINE::stProgressGroup& group = _progressGroup[lane / 2];
+    for (engine::Node* light : {group._objLine[lane % 2].Get(), group._objTouch[lane % 2].Get()}) {
+        if (light) light->SetActive(false);
+    }
+}
+
+}  // namespace Framework::UI

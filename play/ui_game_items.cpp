@@ -1,0 +1,122 @@
+// What the player does to a running play besides playing keys: the clear-all item, pause and
+// resume (also when the application goes to the background), the menu, restart and leaving.
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/object/world.h"
+#include "engine/ui/text.h"
+#include "play/effect_mgr.h"
+#include "play/ui_game.h"
+#include "progress/game_mgr.h"
+#include "sound/sound_mgr.h"
+#include "ui/ui_mgr.h"
+
+namespace Framework::UI {
+
+using DEFINE::eColliderState;
+using DEFINE::ePickState;
+
+namespace {
+constexpr int kClearAllItem = 2;
+constexpr std::string_view kMenuPopup = "UIPopupMenu";
+}  // namespace
+
+void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
+    if (nIDX != 0) return;
+    GameMgr& game = GameMgr::Instance();
+    Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
+    bool cleared = false;
+    for (auto& group : _listActiveGameUnit) {
+        for (auto& list : group) {
+            for (DEFINE::stGameUnit* note : list) {
+                if (!note) continue;
+                engine::Node* node = note->_unitObject.Get();
+                if (effects && node) {
+                    const engine::Vec2 at = node->WorldPosition();
+                    effects->PlayEffect(note->_successFx, {at.x, at.y, 0.0f});
+                }
+                game.SetStagePlayScore(game.StagePlayScore() + PointsFor(eColliderState::COLLIDER_STATE_PERFECT));
+                note->_pickState = ePickState::PICK_CLICK;
+                note->_activate = false;
+                if (node) node->SetActive(false);
+                AddCombo();
+                ++_removeKeyCount;
+                ++_hitCount[3];
+                if (bNeedCalcGage) CheckBurningGage();
+                cleared = true;
+            }
+        }
+    }
+    if (!cleared) return;
+
+    Vibrate();
+    RestartSideAnimation(0);
+    RestartSideAnimation(1);
+    CrossFadeCreature("Perfect");
+    ShowScore();
+    UpdateComboState(eColliderState::COLLIDER_STATE_PERFECT);
+    for (auto& group : _listActiveGameUnit) {
+        for (auto& list : group) list.clear();
+    }
+    game.RemoveItem(kClearAllItem);
+    const int remaining = game.GetItemCount(kClearAllItem);
+    if (remaining == 0) {
+        if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(false);
+    }
+    for (const auto& label : _txtInGameItem) {
+        if (engine::Text* text = label.Get()) text->SetText(std::to_string(remaining));
+    }
+    if (engine::Status saved = game.SaveItemData(); !saved) engine::LogError(saved.GetError().Describe());
+}
+
+void UIGame::OnBtnClickPause() {
+    PlayClickSound();
+    GamePause();
+}
+
+void UIGame::OnBtnClickResume() {
+    PlayClickSound();
+    GameResume();
+}
+
+void UIGame::OnBtnClickMenu() {
+    PlayClickSound();
+    GamePause();
+    UIMgr::Instance().AddUIPopup(kMenuPopup);
+}
+
+void UIGame::GamePause() {
+    GetWorld().Time().SetTimeScale(0.0f);
+    _gamePause = true;
+    SetPauseButtons(true);
+    if (_musicID >= 0) {
+        if (engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld())) audio->Music().Pause(_musicID);
+    }
+    if (Sound::SoundMgr* sound = Sound::SoundMgr::RegisteredInstance()) sound->OnGamePause(true);
+}
+
+void UIGame::GameResume() {
+    GetWorld().Time().SetTimeScale(1.0f);
+    _gamePause = false;
+    SetPauseButtons(false);
+    if (_musicID >= 0) {
+        if (engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld())) audio->Music().Resume(_musicID);
+    }
+    if (Sound::SoundMgr* sound = Sound::SoundMgr::RegisteredInstance()) sound->OnGamePause(false);
+}
+
+void UIGame::GameRestart() {
+    ResetData();
+    InitStage(GameMgr::Instance().CurrentStage());
+    StartRoutine(std::string(kCountDownRoutine), CountDown());
+}
+
+void UIGame::GotoStage() {
+    GetWorld().Time().SetTimeScale(1.0f);
+    StopAllRoutines();
+    ReleaseMusic();
+    UIMgr::Instance().GotoStage();
+}
+
+}  // namespace Framework::UI

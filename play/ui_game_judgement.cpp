@@ -1,0 +1,117 @@
+// Judgement outcomes: misses and the ends of holds reported by the notes' contacts, hold ticks,
+// and the combo display.
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/animation_player.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "play/effect_mgr.h"
+#include "play/game_unit.h"
+#include "play/ui_game.h"
+#include "progress/game_mgr.h"
+#include "tables/rows/song_table.h"
+#include "tables/rows/stage_table.h"
+
+namespace Framework::UI {
+
+using DEFINE::eColliderState;
+
+namespace {
+constexpr float kCreatureFade = 0.1f;
+}
+
+std::vector<DEFINE::stGameUnit*>::iterator UIGame::FindActive(const DEFINE::stGameUnit& record) {
+    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[record.LineGroup()][record.Side()];
+    return std::find_if(list.begin(), list.end(), [&](const DEFINE::stGameUnit* note) {
+        return note && note->_activate && note->_unitIndex == record._unitIndex;
+    });
+}
+
+void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
+    note._activate = false;
+    if (engine::Node* node = note._unitObject.Get()) node->SetActive(false);
+    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[note.LineGroup()][note.Side()];
+    if (auto found = std::find(list.begin(), list.end(), &note); found != list.end()) list.erase(found);
+    ++_removeKeyCount;
+}
+
+void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
+    auto found = FindActive(record);
+    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
+    DEFINE::stGameUnit& note = **found;
+    if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) {
+        if (engine::Node* node = note._unitObject.Get()) {
+            const engine::Vec2 at = node->WorldPosition();
+            effects->PlayEffect(note._failFx, {at.x, at.y, 0.0f});
+        }
+    }
+    _scoreComboCount = 0;
+    UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
+    ++_hitCount[0];
+    CrossFadeCreature("Bad");
+    ResolveNote(note);
+}
+
+void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {
+    auto found = FindActive(record);
+    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
+    ResolveNote(**found);
+}
+
+void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
+    Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
+    engine::Node* goal = _objGoal[record.LineGroup()].Get();
+    if (!effects || !goal) return;
+    const engine::Vec2 at = goal->WorldPosition();
+    effects->PlayEffect(record._longNoteFx, {at.x, at.y, 0.0f});
+}
+
+int UIGame::PointsFor(eColliderState state) const {
+    if (!_currSongTable) return 0;
+    switch (state) {
+        case eColliderState::COLLIDER_STATE_GOOD:
+            return static_cast<int>(_currSongTable->m_dwGood);
+        case eColliderState::COLLIDER_STATE_GREAT:
+            return static_cast<int>(_currSongTable->m_dwGreat);
+        default:
+            return static_cast<int>(_currSongTable->m_dwPerfect);
+    }
+}
+
+void UIGame::AddComboPoint(eColliderState state) {
+    const int points = PointsFor(state);
+    GameMgr& game = GameMgr::Instance();
+    game.SetStagePlayScore(game.StagePlayScore() + points);
+    _longNoteAddPoint += points;
+    ShowScore();
+}
+
+void UIGame::ShowScore() {
+    if (engine::Text* score = _txt_score.Get()) score->SetText(std::to_string(GameMgr::Instance().StagePlayScore()));
+}
+
+void UIGame::UpdateComboState(eColliderState state) {
+    if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_scoreComboCount));
+    if (state == eColliderState::COLLIDER_STATE_OUT) return;
+    const std::size_t shown = state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);
+    for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
+        if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(grade == shown);
+        if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(grade == shown);
+    }
+}
+
+void UIGame::CrossFadeCreature(std::string_view state) {
+    if (engine::Animator* animator = _topUnit._animNuklet.Get()) animator->CrossFade(state, kCreatureFade);
+}
+
+void UIGame::RestartSideAnimation(int side) {
+    if (!_currStageTable) return;
+    engine::AnimationPlayer* player = side == 1 ? _trAnimation.Get() : _tlAnimation.Get();
+    if (!player) return;
+    player->Stop();
+    player->Play(side == 1 ? _currStageTable->m_szStageAniR : _currStageTable->m_szStageAniL);
+}
+
+}  // namespace Framework::UI
