@@ -3,15 +3,23 @@
 // measured apart, and the drawing is set against a bare SDL2 loop that copies the same number of
 // textured quads of the same sizes (the floor any engine on this renderer pays). Goal: drawing
 // within 1.3x of the bare loop, and no label set again while it does not change.
-#include <SDL2/SDL.h>
+//
+// The same screen with a dozen busy particle emitters over it measures whole frames with effects
+// and counts the C++ heap allocations each makes: in steady state (emitters full, particles dying
+// and being born every frame) the goal is none.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bare_sdl_quads.h"
+#include "bench/heap_counter.h"
+#include "engine/object/node.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/headless_driver.h"
@@ -24,6 +32,7 @@ constexpr int kButtons = 118;
 constexpr int kColumns = 18;
 constexpr float kTile = 60.0f;
 constexpr float kPitch = 64.0f;
+constexpr int kEmitters = 12;
 
 engine::Vec2 TileCentre(int index) {
     return {(static_cast<float>(index % kColumns) - 8.5f) * kPitch,
@@ -39,7 +48,15 @@ std::string StageMapTemplate() {
                 "<node name=\"txt_number\"><Text text=\"" + std::to_string(i + 1) +
                 "\" size=\"20\" align=\"center\"/></node></node>\n";
     }
-    return text + "</node>\n";
+    // Off until the effects benchmark: looping emitters as busy as the play screen's hit effects.
+    text += "<node name=\"effects\" active=\"false\">\n";
+    for (int i = 0; i < kEmitters; ++i) {
+        text += "<node name=\"fx_" + std::to_string(i) + "\" position=\"" + std::to_string(-550 + 100 * i) +
+                ",0\"><ParticleSystem loop=\"true\" rate=\"90\" lifetime=\"0.6,1.2\" speed=\"40,160\" " +
+                "size=\"36,8\" startColor=\"#ffe080\" endColor=\"#ff800000\" gravity=\"0,-120\" " +
+                "texture=\"Textures/bench/spark\" blend=\"additive\" maxParticles=\"120\"/></node>\n";
+    }
+    return text + "</node></node>\n";
 }
 
 Bitmap TilePicture() {
@@ -62,6 +79,7 @@ public:
             std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Fonts", _root / "Fonts",
             ignored);
         (void)TilePicture().SavePng(_root / "Textures" / "bench" / "tile.png");
+        (void)Bitmap(16, 16, {255, 255, 255, 200}).SavePng(_root / "Textures" / "bench" / "spark.png");
         RuntimeOptions options;
         options.assetsRoot = _root;
         options.dataFolder = _root / "data";
@@ -78,6 +96,7 @@ public:
     }
     HeadlessDriver& Driver() { return *_driver; }
     Renderer& Drawing() { return *Renderer::Active(); }
+    Node& Effects() { return *_driver->GetWorld().FindNode("effects"); }
 
 private:
     std::filesystem::path _root;
@@ -109,44 +128,36 @@ void BM_StageMapFrameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);
 
+// Whole frames (update and drawing) with the emitters running, once they have filled up.
+void BM_StageMapFrameWithEffects(benchmark::State& state) {
+    StageMap& screen = Screen();
+    screen.Effects().SetActive(true);
+    screen.Driver().RunFrames(180);
+    const std::uint64_t before = bench_support::g_allocations.load();
+    for (auto _ : state) screen.Driver().RunFrames(1);
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(bench_support::g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
+    screen.Effects().SetActive(false);
+}
+BENCHMARK(BM_StageMapFrameWithEffects)->Unit(benchmark::kMicrosecond);
+
 // The same quads straight through SDL: one texture per label, one for the tiles.
 void BM_BareSdlSameQuads(benchmark::State& state) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* device = SDL_CreateSoftwareRenderer(target);
-    const Bitmap tilePixels = TilePicture();
-    SDL_Texture* tile = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    SDL_UpdateTexture(tile, nullptr, tilePixels.Data(), tilePixels.Pitch());
-    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tile, SDL_ScaleModeLinear);
-    std::vector<SDL_Texture*> labels;
+    std::vector<Bitmap> pictures{TilePicture()};
+    std::vector<bench_support::BareQuad> quads;
     for (int i = 0; i < kButtons; ++i) {
+        const Vec2 at = TileCentre(i);
+        quads.push_back({0, {at.x + 640.0f - kTile / 2, 360.0f - at.y - kTile / 2, kTile, kTile}});
         const Bitmap label(i < 9 ? 12 : i < 99 ? 23 : 34, 27, {255, 255, 255, 128});
-        SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 label.Width(), label.Height());
-        SDL_UpdateTexture(texture, nullptr, label.Data(), label.Pitch());
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        labels.push_back(texture);
+        const float w = static_cast<float>(label.Width());
+        const float h = static_cast<float>(label.Height());
+        quads.push_back({pictures.size(), {at.x + 640.0f - w / 2, 360.0f - at.y - h / 2, w, h}});
+        pictures.push_back(label);
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
-        SDL_RenderClear(device);
-        for (int i = 0; i < kButtons; ++i) {
-            const Vec2 at = TileCentre(i);
-            const SDL_FRect box{at.x + 640.0f - kTile / 2, 360.0f - at.y - kTile / 2, kTile, kTile};
-            SDL_RenderCopyF(device, tile, nullptr, &box);
-            int w = 0, h = 0;
-            SDL_QueryTexture(labels[static_cast<std::size_t>(i)], nullptr, nullptr, &w, &h);
-            const SDL_FRect text{at.x + 640.0f - static_cast<float>(w) / 2,
-                                 360.0f - at.y - static_cast<float>(h) / 2, static_cast<float>(w),
-                                 static_cast<float>(h)};
-            SDL_RenderCopyF(device, labels[static_cast<std::size_t>(i)], nullptr, &text);
-        }
-        SDL_RenderPresent(device);
-    }
-    for (SDL_Texture* texture : labels) SDL_DestroyTexture(texture);
-    SDL_DestroyTexture(tile);
-    SDL_DestroyRenderer(device);
-    SDL_FreeSurface(target);
+    bench_support::BareSdlQuads bare(pictures, std::move(quads));
+    for (auto _ : state) bare.DrawFrame();
+    state.counters["quads"] = static_cast<double>(bare.QuadCount());
 }
 BENCHMARK(BM_BareSdlSameQuads)->Unit(benchmark::kMicrosecond);
 

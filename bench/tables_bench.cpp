@@ -4,7 +4,6 @@
 // files from disk on every iteration. After the runs it prints the time ratio and the peak heap of
 // one load (operator new and pugixml's allocations counted) besides the process's peak RSS.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,59 +14,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <new>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
+#include "bench/heap_counter.h"
 #include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 #include "tables/data_table_mgr.h"
 #include "tables/table_helper.h"
-
-namespace {
-
-// Heap bytes in use and their high-water mark, for peak-memory figures.
-std::size_t g_heapNow = 0;
-std::size_t g_heapPeak = 0;
-
-[[gnu::noinline]] void* CountedAlloc(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block) {
-        g_heapNow += malloc_usable_size(block);
-        g_heapPeak = std::max(g_heapPeak, g_heapNow);
-    }
-    return block;
-}
-
-// Out of line, so that the compiler does not pair an inlined operator new with free().
-[[gnu::noinline]] void CountedFree(void* block) {
-    if (!block) return;
-    g_heapNow -= malloc_usable_size(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* block = CountedAlloc(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* block) noexcept {
-    CountedFree(block);
-}
-void operator delete[](void* block) noexcept {
-    CountedFree(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    CountedFree(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    CountedFree(block);
-}
 
 namespace {
 
@@ -326,10 +281,10 @@ void BareParse() {
 
 // Heap high-water mark of one call above what was in use before it.
 std::size_t PeakHeapOf(void (*load)()) {
-    const std::size_t before = g_heapNow;
-    g_heapPeak = before;
+    const std::size_t before = bench_support::g_heapNow;
+    bench_support::g_heapPeak = before;
     load();
-    return g_heapPeak - before;
+    return bench_support::g_heapPeak - before;
 }
 
 void Measure(benchmark::State& state, void (*load)()) {
@@ -365,7 +320,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    pugi::set_memory_management_functions(CountedAlloc, CountedFree);  // the engine's parses count too
+    pugi::set_memory_management_functions(bench_support::CountedAlloc, bench_support::CountedFree);  // the engine's parses count too
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,6 +9,7 @@
 
 #include "app/resource_mgr.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -107,6 +108,9 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
 
     Unit::GameUnit* contacts = node->AddComponent<Unit::GameUnit>();
     note._gameUnit = contacts;
+    // A waiting note has nothing to meet; kept out of the physics, the many notes waiting on one
+    // start point cost the contact search nothing.
+    if (auto* collider = node->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
 
     const bool masked = game.IsUseItem(3);
     engine::Node* tail = nullptr;

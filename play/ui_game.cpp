@@ -138,6 +138,7 @@ void UIGame::InitStage(int nStage) {
     game.SetStagePlayScore(0);
     _longNoteAddPoint = 0;
     _showEndPopup = false;
+    _lastScore.reset();
     _maxCombo = 0;
     _burnigResponCount = 0;
     _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
@@ -374,10 +375,7 @@ void UIGame::DestroyPlayObjects() {
         if (engine::Node* node = unit._unitObject.Get()) world.Destroy(*node);
     }
     _listBurningItem.clear();
-    if (engine::Node* creature = _objNuklet.Get()) {
-        creature->SetParent(nullptr);
-        world.Destroy(*creature);
-    }
+    if (engine::Node* creature = _objNuklet.Get()) world.Destroy(*creature);
     _objNuklet.Reset();
     _topUnit._animNuklet.Reset();
 }

@@ -164,6 +164,7 @@ public:
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
     engine::Image* BurningImage() const { return _imgBurning.Get(); }
     engine::Slider* BurningGauge() const { return _gageBurning.Get(); }
+    // The score of this play once it has ended.
     const std::optional<PlayScore>& LastScore() const { return _lastScore; }
 
 private:

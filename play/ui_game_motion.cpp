@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/object/world.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/ui/slider.h"
 #include "play/game_unit.h"
@@ -103,11 +104,12 @@ void UIGame::ActivateSlot(int slot, double elapsed) {
         if (!note || note->_activate) continue;
         note->_activate = true;
         _listActiveGameUnit[note->LineGroup()][note->Side()].push_back(note);
+        engine::Node* node = note->_unitObject.Get();
+        if (!node) continue;
+        if (auto* collider = node->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(true);
         if (late > 0.0) {
-            if (engine::Node* node = note->_unitObject.Get()) {
-                node->SetLocalPosition(node->LocalPosition() +
-                                       engine::Vec2{MoveDistance(static_cast<float>(late)) * note->Direction(), 0.0f});
-            }
+            node->SetLocalPosition(node->LocalPosition() +
+                                   engine::Vec2{MoveDistance(static_cast<float>(late)) * note->Direction(), 0.0f});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/movie/movie_player.h"
 #include "engine/object/world.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "ui/ui_mgr.h"
 
@@ -28,13 +29,14 @@ engine::Routine UICI::LogoRoutine() {
     ui.GoIntroLobbyScene();
 }
 
-// Blocks the game until the movie ends or a touch or key cancels it. The renderer offers no movie
-// screen yet, so the movie's sound plays over the logo screen's own picture of the logo. A headless
-// run decodes the whole movie as fast as it can, which still proves the file plays.
+// Blocks the game until the movie ends or a touch or key cancels it. The renderer shows the movie
+// full screen over the logo screen, which is what stays when the movie is over. A headless run
+// decodes (and draws offscreen) the whole movie as fast as it can, which still proves the file plays.
 void UICI::PlayLogoMovie() {
     const engine::Services& services = GetWorld().GetServices();
     if (!services.resources) return;
     engine::MovieOptions options;
+    options.screen = engine::Renderer::Active();
     options.cancel = engine::MovieCancelRequested;
     options.realTime = !(services.runtime && services.runtime->Options().headless);
     auto played = engine::PlayFullScreenMovie(*services.resources, kLogoMovie, options);

@@ -1,6 +1,6 @@
 // Materials as assets: "Material/" + name, a tiny XML file of named float parameters that draws
-// read (a long-note tail is cropped by "_TailValue"). The Material type itself is the renderer's
-// (engine/render/material.h); this module loads and copies it.
+// read (a long-note tail is cropped by "_TailValue" on the side "_TailSide" names). The Material
+// type itself is the renderer's (engine/render/material.h); this module loads and copies it.
 //
 //   <?xml version="1.0" encoding="utf-8"?>
 //   <material>
@@ -24,7 +24,8 @@ namespace engine {
 class ResourceLoader;
 
 // Loads (once; later loads come from the resource cache) the material at `resourcePath`.
-Result<std::shared_ptr<const Material>> LoadMaterial(ResourceLoader& resources, std::string_view resourcePath);
+Result<std::shared_ptr<const Material>> LoadMaterial(ResourceLoader& resources,
+                                                     std::string_view resourcePath);
 // Parses material text; `file` names it in errors.
 Result<std::shared_ptr<const Material>> ParseMaterial(std::string_view text, const std::string& file);
 // An independent, changeable copy.

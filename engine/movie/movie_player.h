@@ -1,16 +1,15 @@
 // The blocking full-screen movie player (the logo movie): decodes a movie by resource path
-// (kind Movie, .mp4) and shows it frame by frame through a MovieScreen, with its sound when an
-// audio device exists. Returns when the movie ends or the cancel test says so (a touch or a key).
+// (kind Movie, .mp4) and shows it frame by frame through a MovieScreen (engine/movie/movie_screen.h),
+// with its sound when an audio device exists. Returns when the movie ends or the cancel test says
+// so (a touch or a key).
 //
-//   class ScreenPresenter : public MovieScreen { void PresentFrame(const MovieFrame&) override; };
-//   ScreenPresenter screen(renderer);
 //   MovieOptions options;
-//   options.screen = &screen;
+//   options.screen = Renderer::Active();   // full screen, letterboxed like the canvas
 //   options.cancel = MovieCancelRequested;
 //   auto played = PlayFullScreenMovie(resources, "StreamingAssets/QUILLMARSH_Logo_Movie", options);
 //
-// Headless runs pass no screen and realTime false: every frame is decoded as fast as possible,
-// shown to nobody, and the report still counts them, so a test can check the file end to end.
+// Headless runs pass realTime false: every frame is decoded (and shown, with a screen) as fast as
+// possible, without sound, and the report still counts them, so a test can check the file end to end.
 #pragma once
 
 #include <cstdint>
@@ -18,22 +17,11 @@
 #include <string_view>
 
 #include "engine/core/error.h"
-#include "engine/movie/movie_frame.h"
+#include "engine/movie/movie_screen.h"
 
 namespace engine {
 
 class ResourceLoader;
-
-// What shows a movie: the renderer implements it (scaled to fit the window, letterboxed, black
-// around the picture is the usual choice).
-class MovieScreen {
-public:
-    virtual ~MovieScreen() = default;
-    virtual void BeginMovie(int /*width*/, int /*height*/) {}
-    // Called when the frame is due; the pixels are valid during the call only.
-    virtual void PresentFrame(const MovieFrame& frame) = 0;
-    virtual void EndMovie() {}
-};
 
 struct MovieOptions {
     MovieScreen* screen = nullptr;  // null: decode without presenting

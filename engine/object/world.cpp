@@ -18,7 +18,9 @@ constexpr int kMaxFlushRounds = 64;
 World::World() : _routines(_time) {}
 
 World::~World() {
-    DestroyAllRoots(false);
+    // An OnDestroy may make new roots (a node let go of its parent); they go too, while the
+    // world's own lists are still there for their components.
+    while (!_roots.empty()) DestroyAllRoots(false);
     if (g_activeWorld == this) g_activeWorld = nullptr;
 }
 

@@ -6,6 +6,9 @@
 #include "engine/object/attribute_reader.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resource_loader.h"
 
 namespace engine {
 namespace {
@@ -19,7 +22,8 @@ Color Mix(Color from, Color to, float t) {
 
 Status CheckRange(AttributeReader& attributes, std::string_view name, Vec2 range, bool allowNegative) {
     if (range.x > range.y) return attributes.ErrorAt(name, std::string(name) + " must be given as min,max");
-    if (!allowNegative && range.x < 0.0f) return attributes.ErrorAt(name, std::string(name) + " cannot be negative");
+    if (!allowNegative && range.x < 0.0f)
+        return attributes.ErrorAt(name, std::string(name) + " cannot be negative");
     return Status::Success();
 }
 
@@ -30,14 +34,18 @@ Status ParticleSystem::Configure(AttributeReader& attributes) {
     for (Status status :
          {attributes.Read("duration", s.duration), attributes.Read("loop", s.loop),
           attributes.Read("playOnStart", s.playOnStart), attributes.Read("burst", s.burst),
-          attributes.Read("rate", s.rate), attributes.Read("lifetime", s.lifetime), attributes.Read("speed", s.speed),
-          attributes.Read("direction", s.direction), attributes.Read("size", s.size),
-          attributes.Read("startColor", s.startColor), attributes.Read("endColor", s.endColor),
-          attributes.Read("gravity", s.gravity), attributes.Read("texture", s.texture),
-          attributes.ReadChoice("blend", s.blend, {{"alpha", ParticleBlend::Alpha}, {"additive", ParticleBlend::Additive}}),
+          attributes.Read("rate", s.rate), attributes.Read("lifetime", s.lifetime),
+          attributes.Read("speed", s.speed), attributes.Read("direction", s.direction),
+          attributes.Read("size", s.size), attributes.Read("startColor", s.startColor),
+          attributes.Read("endColor", s.endColor), attributes.Read("gravity", s.gravity),
+          attributes.Read("texture", s.texture),
+          attributes.ReadChoice("blend", s.blend,
+                                {{"alpha", ParticleBlend::Alpha}, {"additive", ParticleBlend::Additive}}),
           attributes.Read("maxParticles", s.maxParticles),
-          attributes.ReadChoice("space", s.space, {{"world", ParticleSpace::World}, {"local", ParticleSpace::Local}}),
-          CheckRange(attributes, "lifetime", s.lifetime, false), CheckRange(attributes, "speed", s.speed, true),
+          attributes.ReadChoice("space", s.space,
+                                {{"world", ParticleSpace::World}, {"local", ParticleSpace::Local}}),
+          CheckRange(attributes, "lifetime", s.lifetime, false),
+          CheckRange(attributes, "speed", s.speed, true),
           CheckRange(attributes, "direction", s.direction, true)}) {
         if (!status) return status;
     }
@@ -116,8 +124,9 @@ void ParticleSystem::Spawn(int count) {
     const bool world = _settings.space == ParticleSpace::World;
     const Vec2 origin = world ? node.WorldPosition() : Vec2{};
     const float turn = world ? node.WorldRotation() : 0.0f;
-    const auto room = static_cast<int>(std::max<std::ptrdiff_t>(
-        0, static_cast<std::ptrdiff_t>(_settings.maxParticles) - static_cast<std::ptrdiff_t>(_particles.size())));
+    const auto room =
+        static_cast<int>(std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(_settings.maxParticles) -
+                                                         static_cast<std::ptrdiff_t>(_particles.size())));
     for (int i = 0; i < std::min(count, room); ++i) {
         const float degrees = _random.Range(_settings.direction.x, _settings.direction.y) + turn;
         const float speed = _random.Range(_settings.speed.x, _settings.speed.y);
@@ -127,15 +136,54 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
+ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
+    const float life =
+        particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+    return {_settings.size.x + (_settings.size.y - _settings.size.x) * life,
+            Mix(_settings.startColor, _settings.endColor, life)};
+}
+
 ParticleQuad ParticleSystem::QuadAt(std::size_t index) const {
     const Particle& particle = _particles[index];
-    const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
     const Node& node = GetNode();
     const bool world = _settings.space == ParticleSpace::World;
     const Vec2 center = world ? particle.position : node.LocalToWorld().Apply(particle.position);
-    const float scale = std::abs(node.WorldScale().x);
-    return {center, (_settings.size.x + (_settings.size.y - _settings.size.x) * life) * scale,
-            Mix(_settings.startColor, _settings.endColor, life)};
+    const Look look = LookOf(particle);
+    return {center, look.size * std::abs(node.WorldScale().x), look.color};
+}
+
+const Texture& ParticleSystem::TextureFor(Painter& painter) {
+    if (_settings.texture.empty()) return painter.White();
+    if (_loadedTexture != _settings.texture) {
+        _loadedTexture = _settings.texture;
+        _texture.reset();
+        _textureError.clear();
+        ResourceLoader* resources = GetWorld().GetServices().resources;
+        auto loaded = resources ? Texture::Load(*resources, _loadedTexture)
+                                : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
+        if (loaded) {
+            _texture = std::move(loaded).Value();
+        } else {
+            _textureError = loaded.GetError().Describe();
+        }
+    }
+    return _texture ? *_texture : painter.MissingPicture(_loadedTexture, _textureError);
+}
+
+void ParticleSystem::Draw(DrawContext& context) {
+    if (_particles.empty()) return;
+    const Texture& texture = TextureFor(context.painter);
+    // World positions reach the canvas through the node's own space, which its layout places there.
+    const Affine2D place = _settings.space == ParticleSpace::World
+                               ? context.toCanvas * GetNode().LocalToWorld().Inverse()
+                               : context.toCanvas;
+    const float scale = std::hypot(context.toCanvas.a, context.toCanvas.b);
+    _squares.clear();
+    for (const Particle& particle : _particles) {
+        const Look look = LookOf(particle);
+        _squares.push_back({place.Apply(particle.position), look.size * scale, look.color});
+    }
+    context.painter.DrawSquares(texture, _squares, _settings.blend);
 }
 
 }  // namespace engine

@@ -14,34 +14,40 @@
 // once; particles already out live their lives unless Stop(true) clears them. Particles move
 // with the scaled frame time, so time scale 0 freezes them.
 //
-// Drawing (for the renderer): one square quad per live particle, from QuadAt(i) for i below
-// ParticleCount(): centre in world units, edge length, colour with alpha; all of one emitter share
-// TexturePath() (a texture resource path; empty means a plain white square) and Blend().
+// Drawing: the emitter is a graphic, drawn in its node's place in the drawing order (see
+// engine/ui/draw_list.h) as one upright square per live particle, all in one batch of its
+// texture (a texture resource path; empty means plain white squares; a missing one shows the
+// missing-texture checks and is logged once) with its blending. A square's edge is the size over
+// life times the node's scale on the canvas. QuadAt(i) describes particle i in world units.
 // Directions are degrees counter-clockwise from +x, turned by the node's world rotation.
 // With space="world" particles stay where they were emitted when the node moves; with
-// space="local" they move with it.
+// space="local" they move with it. Particles never catch touches.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/object/component.h"
+#include "engine/render/graphic.h"
+#include "engine/render/tinted_square.h"
 #include "engine/util/random.h"
 
 namespace engine {
 
-enum class ParticleBlend { Alpha, Additive };
+class Texture;
+
+using ParticleBlend = BlendMode;
 enum class ParticleSpace { World, Local };
 
 struct ParticleSettings {
     float duration = 1.0f;  // seconds of one emission cycle; above 0
     bool loop = false;
     bool playOnStart = true;
-    int burst = 0;          // particles at the start of each cycle
-    float rate = 0.0f;      // particles per second during the cycle
+    int burst = 0;      // particles at the start of each cycle
+    float rate = 0.0f;  // particles per second during the cycle
     Vec2 lifetime{1.0f, 1.0f};
     Vec2 speed{100.0f, 100.0f};
     Vec2 direction{0.0f, 360.0f};
@@ -55,23 +61,20 @@ struct ParticleSettings {
     ParticleSpace space = ParticleSpace::World;
 };
 
-struct ParticleQuad {
-    Vec2 center;
-    float size = 0.0f;
-    Color color;
-};
+using ParticleQuad = TintedSquare;
 
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Graphic {
 public:
     static constexpr std::string_view kTypeName = "Engine.Particles.ParticleSystem";
     std::string_view TypeName() const override { return kTypeName; }
 
-    ParticleSystem() = default;
-    explicit ParticleSystem(ParticleSettings settings) : _settings(std::move(settings)) {}
+    ParticleSystem() : Graphic(false) {}
+    explicit ParticleSystem(ParticleSettings settings) : Graphic(false), _settings(std::move(settings)) {}
 
     Status Configure(AttributeReader& attributes) override;
     void OnStart() override;
     void Tick() override;
+    void Draw(DrawContext& context) override;
 
     const ParticleSettings& Settings() const { return _settings; }
     // Takes effect from the next particle emitted.
@@ -89,6 +92,7 @@ public:
     void Simulate(float seconds);
 
     std::size_t ParticleCount() const { return _particles.size(); }
+    // Particle `index` in world units: centre, edge length (scaled by the node's world scale), colour.
     ParticleQuad QuadAt(std::size_t index) const;
     const std::string& TexturePath() const { return _settings.texture; }
     ParticleBlend Blend() const { return _settings.blend; }
@@ -100,12 +104,22 @@ private:
         float age = 0.0f;
         float lifetime = 1.0f;
     };
+    struct Look {
+        float size = 0.0f;
+        Color color;
+    };
     void Age(float seconds);
     void Emit(float seconds);
     void Spawn(int count);
+    Look LookOf(const Particle& particle) const;
+    const Texture& TextureFor(Painter& painter);
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
+    std::vector<TintedSquare> _squares;  // kept between frames: drawing allocates nothing
+    std::string _loadedTexture;          // the path `_texture` (or `_textureError`) belongs to
+    std::shared_ptr<const Texture> _texture;
+    std::string _textureError;
     Random _random{1};  // fixed seed: a run repeats exactly
     float _cycleTime = 0.0f;
     float _rateDebt = 0.0f;  // fractional particles owed by the rate

@@ -64,7 +64,7 @@ void PhysicsSystem::StepSimulation(double /*scaledDeltaSeconds*/) {
 
 void PhysicsSystem::Step() {
     ++_steps;
-    const std::vector<TriggerContact> contacts = _simulation->triggers.Step(static_cast<float>(kStepSeconds));
+    const std::vector<TriggerContact>& contacts = _simulation->triggers.Step(static_cast<float>(kStepSeconds));
     for (const TriggerContact& contact : contacts) {
         const BoxCollider2D* a = contact.a.Get();
         const BoxCollider2D* b = contact.b.Get();

@@ -147,14 +147,14 @@ void TriggerWorld::Remove(BoxCollider2D& collider) {
     bodies.erase(it);
 }
 
-std::vector<TriggerContact> TriggerWorld::Step(float seconds) {
+const std::vector<TriggerContact>& TriggerWorld::Step(float seconds) {
     State& state = *_state;
     state.contacts.clear();
     state.begun.clear();
     for (State::Body& entry : state.bodies) state.Follow(entry);
     state.world.Step(seconds, kVelocityIterations, kPositionIterations);
     state.AddStays();
-    return std::move(state.contacts);
+    return state.contacts;
 }
 
 std::size_t TriggerWorld::ColliderCount() const { return _state->bodies.size(); }

@@ -32,7 +32,9 @@ public:
     void Remove(BoxCollider2D& collider);
 
     // Enters and exits as they happened, then stays of pairs that overlapped before the step too.
-    std::vector<TriggerContact> Step(float seconds);
+    // The step's contacts, in a buffer kept from step to step (a step allocates nothing); valid
+    // until the next step.
+    const std::vector<TriggerContact>& Step(float seconds);
 
     std::size_t ColliderCount() const;
     std::size_t TouchingCount() const;

@@ -26,6 +26,16 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+// A face that does not open at one size opens at none: such files are left out at once, so one
+// broken file is one log line and never a label that silently stays blank.
+bool Opens(const std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, kProbeSize) : nullptr;
+    if (!font) return false;
+    TTF_CloseFont(font);
+    return true;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
@@ -52,13 +62,18 @@ void FontLibrary::Load() {
         Face face{file.filename().string(), ReadAll(file),
                   file.stem().string().find("Bold") != std::string::npos};
         if (face.bytes.empty()) {
-            LogError("FAILED FontLibrary: cannot read " + file.string());
+            LogError("FAILED FontLibrary: cannot read " + file.string() + "; left out");
+            continue;
+        }
+        if (!Opens(face.bytes)) {
+            LogError("FAILED FontLibrary: " + file.string() + " is not a font that opens (" + TTF_GetError() +
+                     "); left out");
             continue;
         }
         _faces.push_back(std::move(face));
     }
     if (_faces.empty())
-        LogError("FAILED FontLibrary: no font files in " + _folder.string() + "; text stays blank");
+        LogError("FAILED FontLibrary: no usable font files in " + _folder.string() + "; text shows as boxes");
     // Each order: its own weight first, then the other weight as a last resort.
     for (bool boldFirst : {false, true}) {
         std::vector<int>& order = boldFirst ? _boldOrder : _regularOrder;

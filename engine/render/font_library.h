@@ -2,7 +2,8 @@
 // pixel sizes text asks for. No single font covers all the game's languages, so a character is
 // set in the first face that has it: faces of the asked weight first (in file-name order), then
 // the others. A face counts as bold when its file name says "Bold". The folder is read when text
-// first needs it, so runs that show no text never touch it.
+// first needs it, so runs that show no text never touch it. A file that cannot be read or opened
+// is left out with one log line; with no usable face at all, text is set as boxes (box_text.h).
 #pragma once
 
 #include <cstdint>

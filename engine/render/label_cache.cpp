@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/box_text.h"
 #include "engine/render/font_library.h"
 #include "engine/render/text_layout.h"
 
@@ -71,20 +72,9 @@ const LabelRaster& LabelCache::Get(const LabelRequest& request, std::uint64_t fr
     return entry.raster;
 }
 
-void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
-    ++_rasterizeCount;
-    entry.text = std::string(request.text);
-    entry.pixelSize = request.pixelSize;
-    entry.bold = request.bold;
-    entry.wrap = request.wrap;
-    entry.wrapWidth = request.wrapWidth;
-    entry.align = request.align;
-    if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
-    entry.raster = {};
-
-    const TextBlock block =
-        LayOutText(_fonts, request.text, {request.pixelSize, request.bold, request.wrap, request.wrapWidth});
-    if (block.width <= 0 || block.height <= 0) return;
+Bitmap LabelCache::SetInFonts(const LabelRequest& request, const TextStyle& style) {
+    const TextBlock block = LayOutText(_fonts, request.text, style);
+    if (block.width <= 0 || block.height <= 0) return {};
     Bitmap pixels(block.width, block.height, {255, 255, 255, 0});
     for (const TextLine& line : block.lines) {
         const int lineLeft = LineOffset(request.align, block.width, line.width);
@@ -99,6 +89,24 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
             SDL_FreeSurface(glyphs);
         }
     }
+    return pixels;
+}
+
+void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
+    ++_rasterizeCount;
+    entry.text = std::string(request.text);
+    entry.pixelSize = request.pixelSize;
+    entry.bold = request.bold;
+    entry.wrap = request.wrap;
+    entry.wrapWidth = request.wrapWidth;
+    entry.align = request.align;
+    if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
+    entry.raster = {};
+
+    const TextStyle style{request.pixelSize, request.bold, request.wrap, request.wrapWidth};
+    const Bitmap pixels =
+        _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, style);
+    if (pixels.Empty()) return;
     SDL_Texture* texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.Width(), pixels.Height());
     if (!texture) return;

@@ -1,6 +1,7 @@
 // Rendered text labels, kept per label until something that changes their pixels changes: the
 // text, size, weight, wrapping, alignment, the wrap width or the canvas scale. Colour is applied
-// when drawing, so a label that only changes colour (a fade) is not set again.
+// when drawing, so a label that only changes colour (a fade) is not set again. With no usable
+// font at all, labels are set as boxes (engine/render/box_text.h).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,9 @@
 #include <unordered_map>
 
 #include "engine/object/object_id.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/text_align.h"
+#include "engine/render/text_layout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -65,6 +68,8 @@ private:
     };
     static bool SameLook(const Entry& entry, const LabelRequest& request);
     void Rasterize(Entry& entry, const LabelRequest& request);
+    // The label's pixels set in the bundled fonts; empty when there is nothing to show.
+    Bitmap SetInFonts(const LabelRequest& request, const TextStyle& style);
 
     SDL_Renderer* _device;
     FontLibrary& _fonts;

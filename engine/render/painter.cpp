@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kAxisTolerance = 0.01f;
 
+bool WholeTexels(const Rect& source) {
+    const auto whole = [](float edge) { return std::abs(edge - std::round(edge)) < kAxisTolerance; };
+    return whole(source.x) && whole(source.y) && whole(source.x + source.width) &&
+           whole(source.y + source.height);
+}
+
 SDL_Color ToSdl(Color colour) {
     auto channel = [](float value) {
         return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -46,6 +52,7 @@ Painter::Painter(SDL_Renderer* device)
       _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {}
 
 Painter::~Painter() {
+    ReleasePicture();
     for (auto& [serial, upload] : _uploads) SDL_DestroyTexture(upload.device);
 }
 
@@ -114,17 +121,23 @@ void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affin
     Copy(raster, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour);
 }
 
-void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
-                          std::string_view reason) {
+const Texture& Painter::MissingPicture(std::string_view resourcePath, std::string_view reason) {
     if (_reportedMissing.emplace(resourcePath).second) {
         LogError("FAILED Renderer texture: " + std::string(resourcePath) + " (" + std::string(reason) + ")");
     }
-    const float size = static_cast<float>(_missing->Width());
-    DrawTexture(*_missing, {0.0f, 0.0f, size, size}, toCanvas, localRect, Color::White());
+    return *_missing;
 }
 
-// Axis-aligned placements (the common case) go through the renderer's copy, which the software
-// renderer turns into a fast blit; rotated or skewed ones become two triangles.
+void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
+                          std::string_view reason) {
+    const Texture& checks = MissingPicture(resourcePath, reason);
+    const float size = static_cast<float>(checks.Width());
+    DrawTexture(checks, {0.0f, 0.0f, size, size}, toCanvas, localRect, Color::White());
+}
+
+// Axis-aligned placements of whole texels (the common case) go through the renderer's copy, which
+// the software renderer turns into a fast blit; rotated or skewed ones, and parts of texels (a
+// fill or a crop that ends inside a texel), become two triangles, which take exact coordinates.
 void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
                    const Rect& localRect, Color colour) {
     const SDL_Color tint = ToSdl(colour);
@@ -134,7 +147,7 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
     const Vec2 alongX = _mapping.ToPixels(m.Apply({localRect.x + localRect.width, localRect.y})) - origin;
     const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
     ++_drawCount;
-    if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance) {
+    if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance && WholeTexels(source)) {
         const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
                                     std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
                                     std::abs(alongY.y)};
@@ -176,16 +189,85 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
     if (!device || tint.a == 0 || vertices.empty() || indices.empty()) return;
     const float width = static_cast<float>(texture.Width());
     const float height = static_cast<float>(texture.Height());
-    std::vector<SDL_Vertex> converted;
-    converted.reserve(vertices.size());
+    _vertices.clear();
     for (const TexturedVertex& vertex : vertices) {
         const Vec2 pixel = _mapping.ToPixels(toCanvas.Apply(vertex.position));
-        converted.push_back({{pixel.x, pixel.y}, tint, {vertex.texel.x / width, vertex.texel.y / height}});
+        _vertices.push_back({{pixel.x, pixel.y}, tint, {vertex.texel.x / width, vertex.texel.y / height}});
     }
     ++_drawCount;
     Modulate(device, {255, 255, 255, 255});
-    SDL_RenderGeometry(_device, device, converted.data(), static_cast<int>(converted.size()), indices.data(),
+    SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+std::span<const int> Painter::QuadIndices(std::size_t count) {
+    for (int quad = static_cast<int>(_quadIndices.size() / 6); quad < static_cast<int>(count); ++quad) {
+        const int first = quad * 4;
+        _quadIndices.insert(_quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return std::span<const int>(_quadIndices).first(count * 6);
+}
+
+void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
+    SDL_Texture* device = DeviceTexture(texture);
+    if (!device) return;
+    _vertices.clear();
+    const float pixelsPerUnit = _mapping.Scale();
+    for (const TintedSquare& square : squares) {
+        const SDL_Color tint = ToSdl(square.color);
+        if (tint.a == 0 || square.size <= 0.0f) continue;
+        const Vec2 centre = _mapping.ToPixels(square.center);
+        const float half = square.size * 0.5f * pixelsPerUnit;
+        const float left = centre.x - half, right = centre.x + half, top = centre.y - half,
+                    bottom = centre.y + half;
+        _vertices.push_back({{left, top}, tint, {0.0f, 0.0f}});
+        _vertices.push_back({{right, top}, tint, {1.0f, 0.0f}});
+        _vertices.push_back({{right, bottom}, tint, {1.0f, 1.0f}});
+        _vertices.push_back({{left, bottom}, tint, {0.0f, 1.0f}});
+    }
+    if (_vertices.empty()) return;
+    const std::span<const int> indices = QuadIndices(_vertices.size() / 4);
+    ++_drawCount;
+    Modulate(device, {255, 255, 255, 255});
+    // The blend mode is read when the draw is queued, so the texture's usual mode can come back at once.
+    SDL_SetTextureBlendMode(device, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::DrawPicture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
+    if (!_picture || _pictureWidth != width || _pictureHeight != height) {
+        ReleasePicture();
+        _picture =
+            SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!_picture) {
+            LogError(std::string("FAILED Renderer picture: cannot make a device texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_picture, SDL_ScaleModeLinear);
+        _pictureWidth = width;
+        _pictureHeight = height;
+    }
+    SDL_UpdateTexture(_picture, nullptr, rgba.data(), width * 4);
+    const Rect viewport = _mapping.Viewport();
+    const float scale =
+        std::min(viewport.width / static_cast<float>(width), viewport.height / static_cast<float>(height));
+    const float shownWidth = static_cast<float>(width) * scale;
+    const float shownHeight = static_cast<float>(height) * scale;
+    const SDL_FRect destination{viewport.x + (viewport.width - shownWidth) * 0.5f,
+                                viewport.y + (viewport.height - shownHeight) * 0.5f, shownWidth, shownHeight};
+    ++_drawCount;
+    SDL_RenderCopyF(_device, _picture, nullptr, &destination);
+}
+
+void Painter::ReleasePicture() {
+    if (_picture) SDL_DestroyTexture(_picture);
+    _picture = nullptr;
+    _pictureWidth = 0;
+    _pictureHeight = 0;
 }
 
 }  // namespace engine

@@ -15,24 +15,22 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/canvas_mapping.h"
 #include "engine/render/rect.h"
+#include "engine/render/textured_vertex.h"
+#include "engine/render/tinted_square.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class Texture;
-
-// A corner of a triangle: a point in the node's local space and the texture pixel it shows.
-struct TexturedVertex {
-    Vec2 position;
-    Vec2 texel;
-};
 
 class Painter {
 public:
@@ -52,10 +50,20 @@ public:
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
     void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
                     const Rect& localRect, Color colour);
+    // Squares in canvas units, upright, each showing all of `texture` tinted by its colour. The
+    // buffers behind them are kept, so a steady number of squares allocates nothing per frame.
+    void DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend);
     // The picture of a missing texture: magenta and black checks. The first time a path is missing,
     // one line "FAILED Renderer texture: <path> (<reason>)" is logged.
     void DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::string_view resourcePath,
                      std::string_view reason);
+    // That picture, for a drawable that shows it its own way (logged as DrawMissing does).
+    const Texture& MissingPicture(std::string_view resourcePath, std::string_view reason);
+
+    // RGBA pixels (rows top to bottom, no padding) fitted into the canvas's viewport keeping their
+    // aspect: a movie frame. One device texture is kept for them until ReleasePicture.
+    void DrawPicture(int width, int height, std::span<const std::uint8_t> rgba);
+    void ReleasePicture();
 
     // Limits drawing to a canvas-space rectangle inside the viewport; none: the whole viewport.
     void SetClip(const std::optional<Rect>& canvasRect);
@@ -75,6 +83,8 @@ private:
         SDL_Texture* device = nullptr;
     };
     SDL_Texture* DeviceTexture(const Texture& texture);
+    // Indices of `count` quads of four vertices each, grown as needed and kept.
+    std::span<const int> QuadIndices(std::size_t count);
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
               const Rect& localRect, Color colour);
 
@@ -84,6 +94,11 @@ private:
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
+    std::vector<SDL_Vertex> _vertices;  // scratch for triangles and squares
+    std::vector<int> _quadIndices;
+    SDL_Texture* _picture = nullptr;
+    int _pictureWidth = 0;
+    int _pictureHeight = 0;
     std::size_t _drawCount = 0;
 };
 

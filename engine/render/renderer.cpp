@@ -107,7 +107,9 @@ void Renderer::Draw() {
         item.graphic->Draw(context);
     }
     _lastDrawCount = _painter->DrawCount();
-    TakeDueScreenshots();
+    const FrameTime& time = _world.Time();
+    // Half a frame of slack, as for the quit-after-seconds limit, so "@2" at 60 fps is frame 120.
+    TakeDueScreenshots(time.RealTime(), time.UnscaledDeltaTime() * 0.5);
     _window->Present();
     if (_frame % kSweepFrames == 0) {
         _painter->ReleaseUnused();
@@ -115,18 +117,32 @@ void Renderer::Draw() {
     }
 }
 
-void Renderer::TakeDueScreenshots() {
-    const FrameTime& time = _world.Time();
-    // Half a frame of slack, as for the quit-after-seconds limit, so "@2" at 60 fps is frame 120.
-    const double now = time.RealTime() + time.UnscaledDeltaTime() * 0.5;
-    while (!_screenshots.empty() && _screenshots.front().seconds <= now) {
+void Renderer::BeginMovie(int /*width*/, int /*height*/) {
+    _movieStart = _world.Time().RealTime();
+}
+
+void Renderer::PresentFrame(const MovieFrame& frame) {
+    if (!_enabled) return;
+    UpdateMapping();
+    _painter->BeginFrame(_mapping);
+    _painter->DrawPicture(frame.width, frame.height, frame.rgba);
+    _lastDrawCount = _painter->DrawCount();
+    TakeDueScreenshots(_movieStart + frame.seconds, 0.0);
+    _window->Present();
+}
+
+void Renderer::EndMovie() {
+    _painter->ReleasePicture();
+}
+
+void Renderer::TakeDueScreenshots(double now, double slack) {
+    while (!_screenshots.empty() && _screenshots.front().seconds <= now + slack) {
         const ScreenshotRequest request = _screenshots.front();
         _screenshots.erase(_screenshots.begin());
         if (Status saved = SaveScreenshot(request.file); !saved) {
             LogError("Renderer - screenshot failed: " + saved.GetError().Describe());
         } else {
-            LogInfo("Renderer - screenshot " + request.file.string() + " at " +
-                    std::to_string(time.RealTime()) + " s");
+            LogInfo("Renderer - screenshot " + request.file.string() + " at " + std::to_string(now) + " s");
         }
     }
 }

@@ -1,6 +1,11 @@
 // The drawing system: each frame, after the routines, it draws the world's graphics in drawing
 // order (engine/ui/draw_list.h) onto the reference canvas fitted to the window (or the offscreen
 // surface), takes the screenshots that are due, and shows the frame. F11 toggles full screen.
+//
+// It is also the screen of the blocking movie player (engine/movie/movie_player.h): while a movie
+// plays, each of its frames is shown at once, full screen, fitted into the canvas's letterbox on
+// black, in a window and offscreen alike. The world's clock stands still meanwhile, so screenshots
+// go by the movie's: a frame t seconds into a movie begun at world time T is the picture of T + t.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/movie/movie_screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas_mapping.h"
 #include "engine/runtime/frame_system.h"
@@ -26,7 +32,7 @@ class PlatformEvents;
 class Window;
 class World;
 
-class Renderer final : public FrameSystem {
+class Renderer final : public FrameSystem, public MovieScreen {
 public:
     // Opens the window (or the offscreen surface); fails with the reason when it cannot.
     static Result<std::unique_ptr<Renderer>> Open(const RuntimeOptions& options, World& world,
@@ -39,8 +45,12 @@ public:
     // Listens for the full-screen key and window changes.
     void Listen(PlatformEvents& events);
     void Draw() override;
-    // Skips drawing while off (measurements of the rest of the frame).
+    // Skips drawing (movies too) while off (measurements of the rest of the frame).
     void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    void BeginMovie(int width, int height) override;
+    void PresentFrame(const MovieFrame& frame) override;
+    void EndMovie() override;
 
     const CanvasMapping& Mapping() const { return _mapping; }
     // A window position as fractions of its size, in canvas units.
@@ -60,7 +70,8 @@ private:
              std::vector<ScreenshotRequest> screenshots);
     void OnEvent(const SDL_Event& event);
     void UpdateMapping();
-    void TakeDueScreenshots();
+    // Takes the screenshots due by `now` + `slack` (seconds of world real time) of what is drawn.
+    void TakeDueScreenshots(double now, double slack);
 
     World& _world;
     std::unique_ptr<Window> _window;
@@ -72,6 +83,7 @@ private:
     DrawList _drawList;
     std::vector<ScreenshotRequest> _screenshots;  // not yet taken, soonest first
     std::uint64_t _frame = 0;
+    double _movieStart = 0.0;  // world real time when the movie playing began
     std::size_t _lastDrawCount = 0;
     bool _enabled = true;
 };

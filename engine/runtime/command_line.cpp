@@ -161,6 +161,13 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
                             if (parsed) options.screenshots.push_back(std::move(request));
                             return parsed;
                         });
+    commandLine.AddFlag("--script", "FILE", "play the timed touches and keys of FILE (see the README)",
+                        [&options](std::string_view value) {
+                            Result<InputScript> script = LoadInputScript(std::filesystem::path(value));
+                            if (!script) return Status(script.GetError());
+                            options.inputScript = std::move(script).Value();
+                            return Status::Success();
+                        });
     commandLine.AddFlag("--data-dir", "DIR", "folder of the preference store (default: the user's data folder)",
                         [&options](std::string_view value) {
                             options.dataFolder = std::filesystem::path(value);

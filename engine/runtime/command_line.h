@@ -40,7 +40,7 @@ private:
 };
 
 // The engine's flags: --help, --headless, --fixed-dt, --dt-jitter, --seconds, --frames, --assets,
-// --fullscreen, --window-size, --screenshot, --data-dir.
+// --fullscreen, --window-size, --screenshot, --script, --data-dir.
 void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& showHelp);
 
 }  // namespace engine

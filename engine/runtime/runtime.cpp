@@ -15,6 +15,7 @@
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/presentation.h"
+#include "engine/runtime/input_script_player.h"
 #include "engine/runtime/platform_events.h"
 
 namespace engine {
@@ -64,6 +65,9 @@ Runtime::Runtime(RuntimeOptions options)
     auto events = std::make_unique<PlatformEvents>(*this);
     _events = events.get();
     _systems.push_back(std::move(events));
+    // Before the presentation's input system, so scripted input counts in the frame it is due.
+    if (!_options.inputScript.events.empty())
+        _systems.push_back(std::make_unique<InputScriptPlayer>(*_world, _options.inputScript));
     Services& services = _world->GetServices();
     services.runtime = this;
     services.resources = &_resources;

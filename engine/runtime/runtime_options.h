@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/input_script.h"
+
 namespace engine {
 
 // A PNG of the frame drawn at `seconds` of unscaled frame time (the first frame at or after it).
@@ -28,6 +30,7 @@ struct RuntimeOptions {
     int windowHeight = 720;
     std::string windowTitle;
     std::vector<ScreenshotRequest> screenshots;
+    InputScript inputScript;  // played into the input from the first frame; no events: none
 };
 
 }  // namespace engine

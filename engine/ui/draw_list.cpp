@@ -12,24 +12,31 @@
 namespace engine {
 
 void DrawList::Collect(const World& world) {
-    _groups.clear();
+    // Groups and their item lists are emptied, not freed: a steady scene collects without allocating.
+    for (std::size_t i = 0; i < _groupCount; ++i) _groups[i].items.clear();
+    _groupCount = 0;
     _items.clear();
     _freeGroup = -1;
     for (std::size_t i = 0; i < world.RootCount(); ++i)
         Visit(world.Root(i), ScreenLayout(), -1, std::nullopt, false);
-    std::vector<std::size_t> order(_groups.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return _groups[a].key < _groups[b].key; });
-    for (std::size_t index : order)
+    _order.resize(_groupCount);
+    std::iota(_order.begin(), _order.end(), std::size_t{0});
+    // Ties keep hierarchy order; std::sort with the index as tie-break needs no scratch buffer.
+    std::sort(_order.begin(), _order.end(), [this](std::size_t a, std::size_t b) {
+        return _groups[a].key != _groups[b].key ? _groups[a].key < _groups[b].key : a < b;
+    });
+    for (std::size_t index : _order)
         _items.insert(_items.end(), _groups[index].items.begin(), _groups[index].items.end());
 }
 
+int DrawList::AddGroup(std::int64_t key) {
+    if (_groupCount == _groups.size()) _groups.emplace_back();
+    _groups[_groupCount].key = key;
+    return static_cast<int>(_groupCount++);
+}
+
 int DrawList::FreeGroup() {
-    if (_freeGroup < 0) {
-        _freeGroup = static_cast<int>(_groups.size());
-        _groups.push_back({1, {}});
-    }
+    if (_freeGroup < 0) _freeGroup = AddGroup(1);
     return _freeGroup;
 }
 
@@ -47,10 +54,7 @@ void DrawList::Visit(const Node& node, const NodeLayout& parent, int group, cons
     }
     if (canvas && !canvas->Enabled()) return;  // a switched-off canvas hides what it holds
     const NodeLayout layout = canvas && !insideCanvas ? ScreenLayout() : ChildLayout(parent, node, rect);
-    if (canvas) {
-        group = static_cast<int>(_groups.size());
-        _groups.push_back({2 * static_cast<std::int64_t>(canvas->SortingOrder()), {}});
-    }
+    if (canvas) group = AddGroup(2 * static_cast<std::int64_t>(canvas->SortingOrder()));
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
         if (!graphic || !graphic->Enabled()) continue;

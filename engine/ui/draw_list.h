@@ -1,8 +1,9 @@
 // The scene's graphics in drawing order, back to front, each with its layout and clipping (see
-// engine/ui/canvas.h for the order). Built fresh for each frame and for hit tests; only active
-// nodes and enabled components take part.
+// engine/ui/canvas.h for the order). Built fresh for each frame and for hit tests (into the same
+// buffers, so a steady scene allocates nothing); only active nodes and enabled components take part.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,10 +37,14 @@ private:
     };
     void Visit(const Node& node, const NodeLayout& parent, int group, const std::optional<Rect>& clip,
                bool insideCanvas);
+    int AddGroup(std::int64_t key);
     int FreeGroup();
 
-    std::vector<Group> _groups;  // in hierarchy order of their canvases
+    std::vector<Group>
+        _groups;  // in hierarchy order of their canvases; the first _groupCount are this frame's
+    std::size_t _groupCount = 0;
     int _freeGroup = -1;
+    std::vector<std::size_t> _order;
     std::vector<DrawItem> _items;
 };
 

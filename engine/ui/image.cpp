@@ -4,16 +4,19 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/object/attribute_reader.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/render/painter.h"
+#include "engine/resources/resource_loader.h"
 #include "engine/ui/image_geometry.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kTailValue = "_TailValue";
+constexpr std::string_view kTailSide = "_TailSide";
 
 // "L" (all four sides) or "left,bottom,right,top".
 bool ParseBorder(std::string_view text, SpriteBorder& out) {
@@ -109,22 +112,46 @@ void Image::OnCreate() {
 void Image::SetSprite(Sprite sprite) {
     _sprite = std::move(sprite);
     _missingPath.clear();
+    _animatedSprite.clear();
+}
+
+Result<std::shared_ptr<const Texture>> Image::Fetch(std::string_view resourcePath) const {
+    ResourceLoader* resources = GetWorld().GetServices().resources;
+    if (!resources) return Error{"no resource loader"};
+    return Texture::Load(*resources, resourcePath);
+}
+
+void Image::ShowWhole(std::shared_ptr<const Texture> texture) {
+    const SpriteBorder border = _sprite ? _sprite.border : _border;
+    const Vec2 pivot = _sprite ? _sprite.pivot : Vec2{0.5f, 0.5f};
+    _sprite = Sprite::Whole(std::move(texture), pivot, border);
+    _missingPath.clear();
 }
 
 void Image::LoadTexture(std::string_view resourcePath) {
-    ResourceLoader* resources = GetWorld().GetServices().resources;
-    Result<std::shared_ptr<const Texture>> texture =
-        resources ? Texture::Load(*resources, resourcePath)
-                  : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
+    _animatedSprite.clear();
+    Result<std::shared_ptr<const Texture>> texture = Fetch(resourcePath);
     if (!texture) {
         _missingPath = resourcePath;
         _missingReason = texture.GetError().Describe();
         return;
     }
-    const SpriteBorder border = _sprite ? _sprite.border : _border;
-    const Vec2 pivot = _sprite ? _sprite.pivot : Vec2{0.5f, 0.5f};
-    _sprite = Sprite::Whole(std::move(texture).Value(), pivot, border);
-    _missingPath.clear();
+    ShowWhole(std::move(texture).Value());
+}
+
+void Image::SetAnimatedSprite(std::string_view spriteName) {
+    if (spriteName == _animatedSprite) return;
+    _animatedSprite = spriteName;
+    if (std::find(_failedSprites.begin(), _failedSprites.end(), spriteName) != _failedSprites.end()) return;
+    const std::string path = std::string(kTextureFolder) + _animatedSprite;
+    Result<std::shared_ptr<const Texture>> texture = Fetch(path);
+    if (!texture) {
+        _failedSprites.push_back(_animatedSprite);
+        LogError("FAILED Image sprite: " + path + " on node '" + GetNode().Name() + "' keeps its picture (" +
+                 texture.GetError().Describe() + ")");
+        return;
+    }
+    ShowWhole(std::move(texture).Value());
 }
 
 void Image::SetFillAmount(float amount) {
@@ -151,10 +178,8 @@ void Image::Draw(DrawContext& context) {
         rect = FitAspect(rect, source.width / source.height);
 
     if (_type == ImageType::Filled && _fillMethod == FillMethod::Radial && _fillAmount < 1.0f) {
-        std::vector<TexturedVertex> vertices;
-        std::vector<int> indices;
-        RadialFan(rect, source, GetFillOrigin(), _fillClockwise, _fillAmount, vertices, indices);
-        painter.DrawTriangles(texture, vertices, indices, context.toCanvas, colour);
+        RadialFan(rect, source, GetFillOrigin(), _fillClockwise, _fillAmount, _fanVertices, _fanIndices);
+        painter.DrawTriangles(texture, _fanVertices, _fanIndices, context.toCanvas, colour);
         return;
     }
     PatchList patches;
@@ -167,7 +192,13 @@ void Image::Draw(DrawContext& context) {
         patches.Add(rect, source);
     }
     if (_material) {
-        if (std::optional<float> tail = _material->GetFloat(kTailValue)) CropRight(patches, rect, *tail);
+        if (std::optional<float> tail = _material->GetFloat(kTailValue)) {
+            if (_material->GetFloat(kTailSide, 0.0f) < 0.5f) {
+                KeepColumns(patches, rect, 0.0f, *tail);
+            } else {
+                KeepColumns(patches, rect, 1.0f - std::clamp(1.0f + *tail, 0.0f, 1.0f), 1.0f);
+            }
+        }
     }
     for (std::size_t i = 0; i < patches.count; ++i) {
         painter.DrawTexture(texture, patches.patches[i].source, context.toCanvas, patches.patches[i].local,

@@ -7,8 +7,15 @@
 //           vertical from the bottom or top, or radial (a clock hand sweeping from the top, right,
 //           bottom or left, clockwise or not)
 //
-// Material parameters it honours: "_TailValue" (0 to 1) crops the image horizontally, keeping that
-// part of its width from the left edge (of the unmirrored node).
+// Material parameters it honours (the long-note tail): "_TailValue" v crops the image across its
+// width to the part of the tail that has not yet passed the judgement zone, on the side that
+// "_TailSide" names (0 when absent): side 0 keeps the left fraction clamp(v, 0, 1), side 1 the
+// right fraction clamp(1 + v, 0, 1), of the unmirrored node. A hold thus runs v from 1 down to 0
+// on side 0 and from 0 down to -1 on side 1. Without "_TailValue" nothing is cropped.
+//
+// Animation (engine/animation/animation_target.h): clips set its colour (alpha included) and its
+// sprite, named as the sprite attribute names it; a sprite that does not load leaves the picture
+// as it was, and is logged once.
 //
 // Template attributes: sprite (a texture below Textures/: "ui/btn_primary" is Textures/ui/btn_primary),
 // color, type (simple|sliced|filled; default sliced when a border is given), border ("L" or
@@ -20,11 +27,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/animation_target.h"
 #include "engine/core/color.h"
 #include "engine/render/graphic.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/textured_vertex.h"
 
 namespace engine {
 
@@ -32,7 +42,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial };
 enum class FillOrigin { Left, Right, Bottom, Top };
 
-class Image final : public Graphic {
+class Image final : public Graphic, public AnimationTarget {
 public:
     static constexpr std::string_view kTypeName = "Engine.UI.Image";
     static constexpr std::string_view kTextureFolder = "Textures/";
@@ -51,6 +61,12 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+
+    Color AnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Color color) override { _color = color; }
+    // A texture name below kTextureFolder ("unit/back/edge_01"); clips apply it every frame, so
+    // the name already shown (or already failed) costs nothing.
+    void SetAnimatedSprite(std::string_view spriteName) override;
     // A second colour multiplied in, owned by the control on the node (pressed and disabled tints).
     void SetTint(Color tint) { _tint = tint; }
     Color Tint() const { return _tint; }
@@ -77,6 +93,9 @@ public:
 private:
     Status ReadBorder(AttributeReader& attributes);
     Status ReadFill(AttributeReader& attributes);
+    Result<std::shared_ptr<const Texture>> Fetch(std::string_view resourcePath) const;
+    // Shows all of `texture`, keeping the current sprite's pivot and border.
+    void ShowWhole(std::shared_ptr<const Texture> texture);
 
     std::string _spritePath;  // from the template, below kTextureFolder
     SpriteBorder _border;     // from the template, for the sprite it loads
@@ -84,6 +103,10 @@ private:
     const Sprite* _override = nullptr;
     std::string _missingPath;
     std::string _missingReason;
+    std::string _animatedSprite;               // the last name a clip set
+    std::vector<std::string> _failedSprites;   // names that did not load, logged once each
+    std::vector<TexturedVertex> _fanVertices;  // kept for radial fills
+    std::vector<int> _fanIndices;
     Color _color = Color::White();
     Color _tint = Color::White();
     ImageType _type = ImageType::Simple;

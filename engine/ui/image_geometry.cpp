@@ -1,7 +1,9 @@
 #include "engine/ui/image_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -120,21 +122,22 @@ ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, F
     return {part, SubRect(rect, source, part)};
 }
 
-void CropRight(PatchList& list, const Rect& rect, float keep) {
-    const float limit = rect.x + rect.width * std::clamp(keep, 0.0f, 1.0f);
-    PatchList cropped;
+void KeepColumns(PatchList& list, const Rect& rect, float from, float to) {
+    const float low = rect.x + rect.width * std::clamp(from, 0.0f, 1.0f);
+    const float high = rect.x + rect.width * std::clamp(to, 0.0f, 1.0f);
+    PatchList kept;
     for (std::size_t i = 0; i < list.count; ++i) {
         const ImagePatch& patch = list.patches[i];
-        if (patch.local.x >= limit) continue;
-        if (patch.local.x + patch.local.width <= limit) {
-            cropped.Add(patch.local, patch.source);
-            continue;
-        }
-        const float t = (limit - patch.local.x) / patch.local.width;
-        cropped.Add({patch.local.x, patch.local.y, patch.local.width * t, patch.local.height},
-                    {patch.source.x, patch.source.y, patch.source.width * t, patch.source.height});
+        const float left = std::max(patch.local.x, low);
+        const float right = std::min(patch.local.x + patch.local.width, high);
+        if (right <= left) continue;
+        const float u0 = (left - patch.local.x) / patch.local.width;
+        const float u1 = (right - patch.local.x) / patch.local.width;
+        kept.Add({left, patch.local.y, right - left, patch.local.height},
+                 {patch.source.x + patch.source.width * u0, patch.source.y, patch.source.width * (u1 - u0),
+                  patch.source.height});
     }
-    list = cropped;
+    list = kept;
 }
 
 void RadialFan(const Rect& rect, const Rect& source, FillOrigin origin, bool clockwise, float amount,
@@ -148,24 +151,27 @@ void RadialFan(const Rect& rect, const Rect& source, FillOrigin origin, bool clo
     vertices.push_back({centre, Texel(rect, source, centre)});
     // The fan's rim: the start, every corner the sweep passes, the end. Between two of them the rim
     // is one straight edge of the rectangle, so the triangles cover the swept part exactly.
-    std::vector<float> angles{start};
     const float cornerAngles[4] = {std::atan2(rect.height, rect.width), std::atan2(rect.height, -rect.width),
                                    std::atan2(-rect.height, -rect.width),
                                    std::atan2(-rect.height, rect.width)};
-    std::vector<float> passed;
+    std::array<float, 4> passed{};
+    std::size_t passedCount = 0;
     for (float corner : cornerAngles) {
         // The corner's distance from the start along the sweep's direction, in [0, 2 pi).
         float along = (corner - start) * (clockwise ? -1.0f : 1.0f);
         along = std::fmod(std::fmod(along, 2.0f * kPi) + 2.0f * kPi, 2.0f * kPi);
-        if (along > 0.0f && along < std::abs(sweep)) passed.push_back(along);
+        if (along <= 0.0f || along >= std::abs(sweep)) continue;
+        std::size_t at = passedCount++;  // kept in order of the sweep as they come
+        for (; at > 0 && passed[at - 1] > along; --at) passed[at] = passed[at - 1];
+        passed[at] = along;
     }
-    std::sort(passed.begin(), passed.end());
-    for (float along : passed) angles.push_back(start + along * (clockwise ? -1.0f : 1.0f));
-    angles.push_back(start + sweep);
-    for (float angle : angles) {
+    const auto addRim = [&](float angle) {
         const Vec2 rim = Boundary(rect, angle);
         vertices.push_back({rim, Texel(rect, source, rim)});
-    }
+    };
+    addRim(start);
+    for (std::size_t i = 0; i < passedCount; ++i) addRim(start + passed[i] * (clockwise ? -1.0f : 1.0f));
+    addRim(start + sweep);
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }

@@ -32,8 +32,9 @@ Rect FitAspect(const Rect& rect, float aspect);
 PatchList SlicedPatches(const Rect& rect, const Rect& source, const SpriteBorder& border);
 ImagePatch LinearFill(const Rect& rect, const Rect& source, FillMethod method, FillOrigin origin,
                       float amount);
-// Keeps the part of every patch left of rect.x + keep * rect.width.
-void CropRight(PatchList& list, const Rect& rect, float keep);
+// Keeps the part of every patch between the fractions `from` and `to` (0 to 1, left to right) of
+// the width of `rect`, each patch showing the matching part of its source.
+void KeepColumns(PatchList& list, const Rect& rect, float from, float to);
 // The swept part of `rect` as triangles around its centre.
 void RadialFan(const Rect& rect, const Rect& source, FillOrigin origin, bool clockwise, float amount,
                std::vector<TexturedVertex>& vertices, std::vector<int>& indices);

@@ -3,6 +3,9 @@
 // set once and kept until its text, size, weight, wrapping or alignment changes; colour changes
 // cost nothing. The change counter lets the renderer see that cheaply.
 //
+// Animation (engine/animation/animation_target.h): clips set its colour, alpha included; it has
+// no sprite, so sprite tracks leave it alone.
+//
 // Template attributes: text, size (whole canvas units above 0), color, align (left|center|right),
 // valign (top|middle|bottom; default middle), wrap, bold.
 #pragma once
@@ -11,13 +14,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/animation_target.h"
 #include "engine/core/color.h"
 #include "engine/render/graphic.h"
 #include "engine/render/text_align.h"
 
 namespace engine {
 
-class Text final : public Graphic {
+class Text final : public Graphic, public AnimationTarget {
 public:
     static constexpr std::string_view kTypeName = "Engine.UI.Text";
     static constexpr int kDefaultSize = 24;
@@ -34,6 +38,10 @@ public:
     void SetSize(int size);
     Color GetColor() const { return _color; }
     void SetColor(Color color);
+
+    Color AnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Color color) override { SetColor(color); }
+    void SetAnimatedSprite(std::string_view /*spriteName*/) override {}
     TextAlign Align() const { return _align; }
     void SetAlign(TextAlign align);
     TextVerticalAlign VerticalAlign() const { return _verticalAlign; }

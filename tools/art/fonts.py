@@ -2,7 +2,8 @@
 
 Latin, Vietnamese, Cyrillic and Thai share one TrueType font per weight (Thai merged into Noto Sans);
 Korean, Japanese and Chinese share one CFF font per weight holding only the characters that occur in
-the game's texts (tools/content and tools/music), plus ASCII and Latin-1 so mixed strings render in it.
+the game's texts (tools/content, tools/music, and the score breakdown the play screen writes), plus
+ASCII and Latin-1 so mixed strings render in it.
 Run again whenever the texts change."""
 
 import sys
@@ -34,7 +35,8 @@ BASE_RANGES = [ASCII, LATIN_1,
 
 def text_sources(tools: Path) -> list[Path]:
     found = []
-    for folder, patterns in ((tools / "content", ("*.toml", "*.json")), (tools / "music", ("*.json",))):
+    for folder, patterns in ((tools / "content", ("*.toml", "*.json")), (tools / "music", ("*.json",)),
+                             (tools.parent / "play", ("score_rules.cpp",))):
         for pattern in patterns:
             found.extend(sorted(folder.rglob(pattern)))
     return found

@@ -5,8 +5,8 @@
     /usr/bin/python3 tools/prefabs/generate.py --check   # exit 1 if the files differ from the sources
 
 Python standard library only. Owns assets/Prefabs/Creature, Unit and FX, assets/Anim,
-assets/Material and assets/Prefabs/UI/stage_fx_*.xml: files there that the sources no longer make
-are removed (other templates in Prefabs/UI belong to the screens)."""
+assets/Material, assets/Prefabs/UI/stage_fx_*.xml and assets/Prefabs/UI/UIGame.xml: files there
+that the sources no longer make are removed (the other templates in Prefabs/UI are written by hand)."""
 
 import argparse
 import sys
@@ -20,13 +20,14 @@ import effects  # noqa: E402
 import materials  # noqa: E402
 import side_clips  # noqa: E402
 import stage_fx  # noqa: E402
+import ui_game  # noqa: E402
 import units  # noqa: E402
 from motion import Clip  # noqa: E402
 from xml_out import El, document  # noqa: E402
 
 ASSETS = HERE.parent.parent / "assets"
 OWNED_FOLDERS = ("Prefabs/Creature", "Prefabs/Unit", "Prefabs/FX", "Anim", "Material")
-OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"),)
+OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml"))
 
 
 def _clip_files(clips: list[Clip], source: str) -> dict[str, bytes]:
@@ -50,6 +51,7 @@ def outputs() -> dict[str, bytes]:
     out |= _files("Prefabs/FX/fx_item", effects.effects(), "effects.py")
     out |= _files("Prefabs/UI", stage_fx.templates(), "stage_fx.py")
     out |= _clip_files(stage_fx.clips(), "stage_fx.py")
+    out |= _files("Prefabs/UI", [("UIGame", ui_game.template())], "ui_game.py")
     out |= _files("Material", materials.materials(), "materials.py")
     return out
 

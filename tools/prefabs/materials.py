@@ -3,9 +3,13 @@
 from xml_out import El
 
 # The long-note tail: the play screen takes its own copy per note and crops the tail through
-# _TailValue as the hold runs down (1 is the whole tail).
+# _TailValue as the hold runs down: from 1 to 0 for side 0 (the tail left of the head), from 0 to
+# -1 for side 1 (the tail right of it). _TailSide says which, set when the note is built.
 MATERIALS = {
-    "longnotetail_mat": ({"_TailValue": 1.0}, "long-note tail, cropped by _TailValue during a hold"),
+    "longnotetail_mat": (
+        {"_TailValue": 1.0, "_TailSide": 0.0},
+        "long-note tail, cropped by _TailValue during a hold on the side _TailSide names",
+    ),
 }
 
 

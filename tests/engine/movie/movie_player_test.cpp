@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/resources/resource_loader.h"
+#include "tests/engine/movie/movie_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -53,20 +53,16 @@ public:
 class MovieTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("ffmpeg -version > /dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no ffmpeg command to make a test movie";
+        if (!movie_test::CanMakeMovies()) GTEST_SKIP() << "no ffmpeg command to make a test movie";
     }
 
     // A 64x48 test picture at 10 frames per second with a tone, as the logo movie would be.
     void MakeMovie(double seconds) {
-        const auto file = _assets.Path() / "StreamingAssets" / "logo.mp4";
-        std::filesystem::create_directories(file.parent_path());
         const std::string length = std::to_string(seconds);
-        const std::string command =
-            "ffmpeg -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=" + length +
-            " -f lavfi -i sine=frequency=440:duration=" + length +
-            " -c:v mpeg4 -pix_fmt yuv420p -c:a aac -shortest '" + file.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_TRUE(movie_test::MakeMovie(_assets.Path() / "StreamingAssets" / "logo.mp4",
+                                          "-f lavfi -i testsrc=size=64x48:rate=10:duration=" + length +
+                                              " -f lavfi -i sine=frequency=440:duration=" + length +
+                                              " -c:v mpeg4 -pix_fmt yuv420p -c:a aac -shortest"));
     }
 
     testing_support::TempFolder _assets;

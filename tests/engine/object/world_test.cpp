@@ -232,3 +232,42 @@ TEST(World, DestroyingTheWorldRunsEveryOnDestroyAndLeavesNoObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// On its way out, lets a ticking child go of its parent: the child becomes a new root.
+class ReleasesChildOnDestroy final : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Tests.ReleasesChildOnDestroy";
+    std::string_view TypeName() const override { return kTypeName; }
+    void OnDestroy() override {
+        if (GetNode().ChildCount() > 0) GetNode().Child(0).SetParent(nullptr);
+    }
+};
+
+class Ticks final : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Tests.Ticks";
+    std::string_view TypeName() const override { return kTypeName; }
+    void OnCreate() override { SetTicking(true); }
+};
+
+TEST(World, ARootMadeWhileTheWorldEndsGoesWithIt) {
+    Journal journal;
+    Handle<Node> released;
+    {
+        World world;
+        Node* parent = world.CreateNode("parent");
+        parent->AddComponent<ReleasesChildOnDestroy>();
+        Node* child = world.CreateNode("child", parent);
+        child->AddComponent<Ticks>();
+        child->AddComponent<RecordingComponent>(journal);
+        released = child;
+    }
+    EXPECT_FALSE(released);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:destroy"), 1) << "its components heard of it";
+}
+
+}  // namespace
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,14 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/headless_driver.h"
 #include "tests/support/temp_folder.h"
+
+namespace engine {
+// Pixels print as "rgba(r, g, b, a)" in failed checks.
+inline void PrintTo(const Rgba& colour, std::ostream* out) {
+    *out << "rgba(" << int{colour.r} << ", " << int{colour.g} << ", " << int{colour.b} << ", "
+         << int{colour.a} << ")";
+}
+}  // namespace engine
 
 namespace render_test {
 
@@ -44,6 +54,15 @@ public:
     const std::filesystem::path& Root() const { return _folder.Path(); }
     engine::Renderer& GetRenderer() const { return *engine::Renderer::Active(); }
 
+    // Links folders of the game's own assets (say "Textures", "Anim") into this root.
+    void LinkAssets(std::initializer_list<const char*> folders) {
+        for (const char* folder : folders) {
+            std::error_code ignored;
+            std::filesystem::create_directory_symlink(
+                std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets" / folder, Root() / folder, ignored);
+        }
+    }
+
     // Writes Textures/<name>.png.
     void WriteTexture(const std::string& name, const engine::Bitmap& pixels) {
         const std::filesystem::path file = Root() / "Textures" / (name + ".png");
@@ -57,6 +76,13 @@ public:
         EXPECT_TRUE(checked) << (checked ? "" : checked.GetError().Describe());
         if (!checked) return nullptr;
         return _driver.GetRuntime().Templates().Instantiate(*checked.Value(), World());
+    }
+
+    // Builds the template at a resource path (of linked assets, say).
+    engine::Node* Instantiate(std::string_view resourcePath, engine::Node* parent = nullptr) {
+        auto built = _driver.GetRuntime().Templates().Instantiate(resourcePath, World(), parent);
+        EXPECT_TRUE(built) << (built ? "" : built.GetError().Describe());
+        return built ? built.Value() : nullptr;
     }
 
     // Runs a frame and keeps what it drew.
@@ -84,5 +110,12 @@ constexpr engine::Rgba kGreen{0, 255, 0, 255};
 constexpr engine::Rgba kBlue{0, 0, 255, 255};
 constexpr engine::Rgba kBlack{0, 0, 0, 255};
 constexpr engine::Rgba kMagenta{255, 0, 255, 255};
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+
+// Whether two colours differ by at most `tolerance` in every channel.
+inline bool Near(engine::Rgba a, engine::Rgba b, int tolerance) {
+    const auto close = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
 
 }  // namespace render_test

@@ -76,17 +76,6 @@ TEST(RenderRenderer, DrawsColoursSpritesFillsAndNineSlices) {
     EXPECT_EQ(fixture.PixelAt({300, -200}), white);
 }
 
-TEST(RenderRenderer, TheTailValueCropsAnImageFromTheRight) {
-    RenderFixture fixture;
-    Node* root = fixture.Build(R"(
-        <node name="ui"><Canvas/><node name="tail" size="400,50"><Image color="#ffffff"/></node></node>)");
-    root->FindChild("tail")->GetComponent<Image>()->GetMaterial().SetFloat("_TailValue", 0.25f);
-    fixture.Frame();
-    EXPECT_EQ(fixture.PixelAt({-150, 0}), (Rgba{255, 255, 255, 255}));
-    EXPECT_EQ(fixture.PixelAt({-50, 0}), kBlack);
-    EXPECT_EQ(fixture.PixelAt({150, 0}), kBlack);
-}
-
 TEST(RenderRenderer, CanvasesDrawBySortingOrderAndEffectsSitBetweenScreenAndPopups) {
     RenderFixture fixture;
     fixture.Build(R"(

@@ -42,10 +42,7 @@ constexpr const char* kShowcase = R"(
 TEST(RenderShowcase, TheGamesPicturesAndFontsDrawWithoutFailures) {
     LogCapture log;
     render_test::RenderFixture fixture;
-    std::error_code ignored;
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets" / "Textures", fixture.Root() / "Textures",
-        ignored);
+    fixture.LinkAssets({"Textures"});
     ASSERT_NE(fixture.Build(kShowcase), nullptr);
     fixture.Frame();
     EXPECT_EQ(log.Count("FAILED"), 0u);

@@ -1,0 +1,100 @@
+// A frame of steady play on the densest chart of the catalogue (song 13, six lanes) with the bot
+// pressing every note: CPU time per frame in update (input, physics, the play screen, routines)
+// and in drawing, measured apart, and the heap allocations a frame makes once play runs (goal:
+// none; update under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/game_entry.h"
+#include "app/launch_options.h"
+#include "bench/heap_counter.h"
+#include "engine/object/world.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/headless_driver.h"
+#include "play/ui_game.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+using namespace engine;
+
+class DensePlay {
+public:
+    DensePlay() {
+        _data = std::filesystem::temp_directory_path() / "nuklets_play_bench";
+        std::filesystem::remove_all(_data);
+        RuntimeOptions options;
+        options.assetsRoot = std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets";
+        options.dataFolder = _data;
+        _driver = std::make_unique<HeadlessDriver>(options, 1.0 / 60.0);
+        Framework::LaunchOptions launch;
+        Framework::DirectPlay play;
+        play.stage = 13;
+        play.song = 13;
+        play.lanes = 6;
+        launch.directPlay = play;
+        launch.autoplay = true;
+        Framework::RegisterGame(_driver->GetRuntime(), launch);
+        _driver->Start();
+        // Through the count-down and the lead-in, into the thick of the song.
+        _driver->RunUntil([this] { return Screen() && Screen()->GameStarted(); }, 600);
+        _driver->RunSeconds(20.0);
+    }
+    ~DensePlay() {
+        _driver.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_data, ignored);
+    }
+    HeadlessDriver& Driver() { return *_driver; }
+    Renderer& Drawing() { return *Renderer::Active(); }
+    Framework::UI::UIGame* Screen() {
+        auto* ui = Framework::UI::UIMgr::RegisteredInstance();
+        return ui ? ui->CurrentUI<Framework::UI::UIGame>() : nullptr;
+    }
+
+private:
+    std::filesystem::path _data;
+    std::unique_ptr<HeadlessDriver> _driver;
+};
+
+DensePlay& Play() {
+    static DensePlay play;
+    return play;
+}
+
+void CountFrame(benchmark::State& state, std::uint64_t allocationsBefore) {
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(bench_support::g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["notes_in_motion"] = [] {
+        double count = 0;
+        for (int group = 0; group < 3; ++group) {
+            for (int side = 0; side < 2; ++side) count += static_cast<double>(Play().Screen()->ActiveNotes(group, side).size());
+        }
+        return count;
+    }();
+}
+
+void BM_PlayFrameUpdate(benchmark::State& state) {
+    DensePlay& play = Play();
+    play.Drawing().SetEnabled(false);
+    const std::uint64_t before = bench_support::g_allocations.load();
+    for (auto _ : state) play.Driver().RunFrames(1);
+    CountFrame(state, before);
+    play.Drawing().SetEnabled(true);
+}
+BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void BM_PlayFrameDraw(benchmark::State& state) {
+    DensePlay& play = Play();
+    const std::uint64_t before = bench_support::g_allocations.load();
+    for (auto _ : state) play.Drawing().Draw();
+    CountFrame(state, before);
+    state.counters["quads"] = static_cast<double>(play.Drawing().LastDrawCount());
+}
+BENCHMARK(BM_PlayFrameDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,113 @@
+// Whole plays by the bot through the real main loop: every note Perfect at any frame rate, the
+// final score as the score rules compute it from the tables, and the progress saved.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/prefs/preference_store.h"
+#include "play/score_rules.h"
+#include "progress/game_mgr.h"
+#include "tables/rows/clearpoint_table.h"
+#include "tables/rows/song_table.h"
+#include "tables/rows/stage_table.h"
+#include "tables/table_helper.h"
+#include "tests/play/play_session.h"
+
+namespace play_test {
+namespace {
+
+using Framework::GameMgr;
+using Framework::Table::TableHelper;
+
+struct FrameRate {
+    double fps;
+    double jitter;
+};
+
+class AutoplayAtFrameRate : public ::testing::TestWithParam<FrameRate> {};
+
+// Song 6 is the shortest of the catalogue.
+TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
+    PlaySetup setup;
+    setup.stage = 3;
+    setup.song = 6;
+    setup.autoplay = true;
+    setup.fps = GetParam().fps;
+    setup.jitter = GetParam().jitter;
+    PlaySession play(setup);
+    play.RunToEnd();
+    UIGame& screen = *play.Screen();
+
+    const int notes = screen.TotalKeyCount();
+    ASSERT_GT(notes, 50);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), notes);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 0);
+    EXPECT_EQ(screen.MaxCombo(), notes);
+
+    // The rules by hand: a tap or a press is one Perfect, and so is every hold tick.
+    const Framework::Table::SongTable& song = *TableHelper::GetSongTable(6);
+    const int keyScore = notes * static_cast<int>(song.m_dwPerfect) + screen.LongNoteAddPoint();
+    EXPECT_EQ(screen.LongNoteAddPoint() % static_cast<int>(song.m_dwPerfect), 0);
+    const auto& clear = *TableHelper::GetClearpointTable(1);
+    const std::uint32_t max = song.m_dwLine == 0 ? song.m_dwMaxScore2Line
+                              : song.m_dwLine == 1 ? song.m_dwMaxScore4Line
+                                                   : song.m_dwMaxScore6Line;
+    const int percent = static_cast<int>(static_cast<float>(keyScore) / static_cast<float>(max) * 100.0f);
+    ASSERT_GE(percent, 90) << "a perfect play reaches the top clear row";
+    const int clearBonus = static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwStageClear) / 100.0f);
+    const int comboBonus = static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwPercentage[0]) / 100.0f);
+    int total = keyScore + clearBonus + comboBonus;
+    if (screen.BurningTapCount() > 0) {
+        total += static_cast<int>(static_cast<float>(screen.BurningTapCount()) / 100.0f *
+                                  (static_cast<float>(total) / static_cast<float>(song.m_dwBurningValue) * 8.0f));
+    }
+    ASSERT_TRUE(screen.LastScore());
+    EXPECT_EQ(screen.LastScore()->total, total);
+
+    // Saved: the store holds the stage's experience share and the play count.
+    GameMgr& game = GameMgr::Instance();
+    EXPECT_EQ(game.GetStageExp(3), std::min(static_cast<int>(static_cast<float>(total) * 0.4f),
+                                            static_cast<int>(TableHelper::GetStageTable(3)->m_dwTotalscore)));
+    EXPECT_EQ(game.LastPlayStage(), 3);
+    game.SetLastPlayStage(0);
+    game.LoadData();
+    EXPECT_EQ(game.LastPlayStage(), 3) << "the progress was saved, not only kept in memory";
+    EXPECT_EQ(game.TotalProgressNumber(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AutoplayAtFrameRate,
+                         ::testing::Values(FrameRate{60.0, 0.0}, FrameRate{30.0, 0.0}, FrameRate{144.0, 0.0},
+                                           FrameRate{60.0, 0.3}),
+                         [](const ::testing::TestParamInfo<FrameRate>& rate) {
+                             return std::to_string(static_cast<int>(rate.param.fps)) + "fps" +
+                                    (rate.param.jitter > 0.0 ? "Jittered" : "");
+                         });
+
+TEST(AutoplayReport, EachFinishedPlayAppendsOneJsonLine) {
+    testing_support::TempFolder folder;
+    PlaySetup setup;
+    setup.stage = 3;
+    setup.song = 6;
+    setup.autoplay = true;
+    setup.report = folder.Path() / "plays.jsonl";
+    PlaySession play(setup);
+    play.RunToEnd();
+    std::ifstream in(setup.report);
+    std::string line, extra;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_FALSE(std::getline(in, extra)) << "one play, one line";
+    const UIGame& screen = *play.Screen();
+    for (const std::string& field :
+         {std::string("\"stage\":3,"), std::string("\"song\":6,"),
+          "\"notes\":" + std::to_string(screen.TotalKeyCount()) + ",",
+          "\"perfect\":" + std::to_string(screen.TotalKeyCount()) + ",", std::string("\"bad\":0,"),
+          "\"total\":" + std::to_string(screen.LastScore()->total) + ","}) {
+        EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    }
+    EXPECT_EQ(line.front(), '{');
+    EXPECT_EQ(line.back(), '}');
+}
+
+}  // namespace
+}  // namespace play_test

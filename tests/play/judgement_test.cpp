@@ -1,0 +1,292 @@
+// The rules of judgement through the real main loop, on a small chart whose notes the tests know:
+// presses graded by the contacts, misses, holds and their ticks, early releases, the end of the
+// stage, the clear-all item, pause during the lead-in, restart and canceled touches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/music_player.h"
+#include "play/game_unit.h"
+#include "progress/game_mgr.h"
+#include "tables/rows/song_table.h"
+#include "tables/table_helper.h"
+#include "tests/play/play_session.h"
+
+namespace play_test {
+namespace {
+
+using Framework::DEFINE::ePickState;
+using Framework::Unit::GameUnit;
+
+// Lane 0: taps at slots 10 and 14, a one-second hold at 30, a tap at 60; lane 1: a tap at 20 and a
+// one-second hold at 40.
+class ChartFixture {
+public:
+    ChartFixture() {
+        _assets.Write("Table/NoteTable.xml",
+                      TwoLaneChart({{10, 0}, {14, 0}, {30, 10}, {60, 0}}, {{20, 0}, {40, 10}}));
+    }
+    PlaySetup Setup() const {
+        PlaySetup setup;
+        setup.assets = _assets.Path();
+        setup.lanes = 2;
+        return setup;
+    }
+
+private:
+    ui_test::AssetsCopy _assets;
+};
+
+int Perfect() { return static_cast<int>(Framework::Table::TableHelper::GetSongTable(1)->m_dwPerfect); }
+
+// Runs until the note of (lane, slot) is graded Perfect by its contacts.
+void RunToPerfect(PlaySession& play, int lane, int slot) {
+    ASSERT_TRUE(play.RunUntil(
+        [&] {
+            const stGameUnit* note = play.Note(lane, slot);
+            return note && note->_gameUnit.Get()->ColliderState() == eColliderState::COLLIDER_STATE_PERFECT;
+        },
+        2000));
+}
+
+TEST(Grading, DistanceToTheZoneCentreGivesTheGrade) {
+    const std::pair<float, eColliderState> cases[] = {{0.0f, eColliderState::COLLIDER_STATE_PERFECT},
+                                                      {8.0f, eColliderState::COLLIDER_STATE_PERFECT},
+                                                      {8.5f, eColliderState::COLLIDER_STATE_GREAT},
+                                                      {20.0f, eColliderState::COLLIDER_STATE_GREAT},
+                                                      {20.5f, eColliderState::COLLIDER_STATE_GOOD}};
+    for (const auto& [distance, grade] : cases) EXPECT_EQ(GameUnit::GradeByDistance(distance), grade) << distance;
+}
+
+TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    ASSERT_EQ(screen.TotalKeyCount(), 6);
+    EXPECT_EQ(screen.ActiveKeys(), (std::vector<int>{0, 1}));
+
+    // Too early: the first note of lane 0 is on its way but short of the zone.
+    play.RunToElapsed(1.5);
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 1);
+    EXPECT_TRUE(play.Note(0, 10)->_activate) << "the note is still to be played";
+    play.FingerUp(1, 0);
+    play.Frames(1);
+
+    RunToPerfect(play, 0, 10);
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    const stGameUnit* hit = play.Note(0, 10);
+    EXPECT_EQ(hit->_pickState, ePickState::PICK_CLICK);
+    EXPECT_FALSE(hit->_activate);
+    EXPECT_FALSE(hit->_unitObject.Get()->ActiveSelf()) << "a hit note disappears";
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1);
+    EXPECT_EQ(screen.ComboCount(), 1);
+    EXPECT_EQ(Framework::GameMgr::Instance().StagePlayScore(), Perfect());
+    play.FingerUp(1, 0);
+    play.Frames(1);
+
+    // Lane 1 has nothing near its zone yet: a miss that breaks the combo.
+    play.FingerDown(2, 1);
+    play.Frames(1);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 2);
+    EXPECT_EQ(screen.ComboCount(), 0);
+}
+
+TEST(Misses, ANoteThatLeavesItsZoneUnplayedCostsTheComboAndCountsOneBad) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    play.RunToElapsed(PlaySession::DueAtZone(10) + 0.5);
+    const stGameUnit* missed = play.Note(0, 10);
+    EXPECT_FALSE(missed->_activate);
+    EXPECT_EQ(missed->_gameUnit.Get()->ColliderState(), eColliderState::COLLIDER_STATE_EXIT);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 1);
+    EXPECT_EQ(screen.RemoveKeyCount(), 1);
+}
+
+TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothing) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+
+    RunToPerfect(play, 0, 30);
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    const stGameUnit* held = play.Note(0, 30);
+    ASSERT_EQ(held->_pickState, ePickState::PICK_STAY);
+    ASSERT_TRUE(play.RunUntil([&] { return !held->_activate; }, 200)) << "the hold completes on its own";
+    // One tick per 0.12 s (a step past each 0.1 s), for the part of the second left after the
+    // press, which came a little after the head entered the zone.
+    const int ticks = screen.LongNoteAddPoint() / Perfect();
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, 8);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3) << "only the two taps before it and the one on lane 1 were missed";
+    play.FingerUp(1, 0);
+    play.Frames(1);
+
+    RunToPerfect(play, 1, 40);
+    play.FingerDown(2, 1);
+    play.Frames(1);
+    const stGameUnit* released = play.Note(1, 40);
+    ASSERT_EQ(released->_pickState, ePickState::PICK_STAY);
+    play.Frames(12);
+    const int before = screen.LongNoteAddPoint();
+    play.FingerUp(2, 1);
+    play.Frames(1);
+    EXPECT_EQ(released->_pickState, ePickState::PICK_UP);
+    EXPECT_FALSE(released->_activate);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3) << "letting go early is no miss";
+    play.Frames(30);
+    EXPECT_EQ(screen.LongNoteAddPoint(), before) << "no more ticks after the release";
+}
+
+TEST(Touches, ACanceledTouchLetsGoOfItsLaneLikeAnEndedOne) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    RunToPerfect(play, 0, 30);
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    ASSERT_EQ(play.Note(0, 30)->_pickState, ePickState::PICK_STAY);
+    engine::Input::Active()->InjectTouchCancel(1);
+    play.Frames(1);
+    EXPECT_EQ(play.Note(0, 30)->_pickState, ePickState::PICK_UP) << "the hold ends with the touch";
+}
+
+TEST(EndOfStage, ThreeSecondsAfterTheLastNoteIsResolvedTheStageEnds) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    ASSERT_TRUE(play.RunUntil([&] { return screen.RemoveKeyCount() == 0 && screen.GameTotalTime() < 100.0f &&
+                                           !play.Note(0, 60)->_activate && play.Note(0, 60)->_gameUnit.Get()->ColliderState() ==
+                                                                                eColliderState::COLLIDER_STATE_EXIT; },
+                              20000));
+    const double resolvedAt = play.Now() - screen.StartTime();
+    EXPECT_NEAR(screen.GameTotalTime(), resolvedAt + 3.0, 0.02);
+    play.RunToEnd();
+    EXPECT_NEAR(play.Now() - screen.StartTime(), resolvedAt + 3.0, play.Step() + 1e-6);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 6);
+}
+
+TEST(EndOfStage, AChartWithoutNotesEndsAtTheSongsEndTime) {
+    ui_test::AssetsCopy assets;
+    assets.Write("Table/NoteTable.xml", TwoLaneChart({}, {}));
+    PlaySetup setup;
+    setup.assets = assets.Path();
+    setup.lanes = 2;
+    PlaySession play(setup);
+    play.StartPlay();
+    play.RunToEnd();
+    const float endTime = static_cast<float>(Framework::Table::TableHelper::GetSongTable(1)->m_dwEndtime);
+    EXPECT_NEAR(play.Now() - play.Screen()->StartTime(), endTime, play.Step() + 1e-6);
+}
+
+TEST(LongFrames, FramesLongerThanASlotSetEveryNoteInMotion) {
+    ChartFixture chart;
+    PlaySetup setup = chart.Setup();
+    setup.fps = 4.0;  // 0.25 s a frame: two or three slots pass in each
+    PlaySession play(setup);
+    play.StartPlay();
+    play.RunToEnd(2000);
+    EXPECT_EQ(play.Screen()->HitCount(eComboGrade::COMBO_BAD), 6) << "every note came, passed its zone and was missed";
+}
+
+TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
+    ChartFixture chart;
+    PlaySetup setup = chart.Setup();
+    setup.progress = [](Framework::GameMgr& game) { game.AddItem(2, 1); };
+    PlaySession play(setup);
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    RunToPerfect(play, 0, 30);
+    play.FingerDown(1, 0);  // the long note is held
+    play.Frames(1);
+    play.RunToElapsed(4.1);  // lane 1's hold and lane 0's last tap are on their way
+    const int inMotion = static_cast<int>(screen.ActiveNotes(0, 0).size() + screen.ActiveNotes(0, 1).size());
+    ASSERT_GE(inMotion, 2);
+    const int perfectBefore = screen.HitCount(eComboGrade::COMBO_PERFECT);
+    const int scoreBefore = Framework::GameMgr::Instance().StagePlayScore();
+    screen.OnInGameItemClick(0, true);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectBefore + inMotion);
+    EXPECT_EQ(Framework::GameMgr::Instance().StagePlayScore(), scoreBefore + inMotion * Perfect());
+    EXPECT_TRUE(screen.ActiveNotes(0, 0).empty());
+    EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
+    EXPECT_FALSE(play.Screen()->FindControl("IngameItem")->ActiveSelf()) << "no item left: the buttons go";
+
+    const int perfectAfter = screen.HitCount(eComboGrade::COMBO_PERFECT);
+    screen.OnInGameItemClick(0, true);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectAfter) << "nothing in motion, nothing cleared";
+}
+
+TEST(Pause, APauseDuringTheLeadInDelaysTheMusicAsMuchAsTheNotes) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    play.RunToElapsed(1.0);
+    screen.GamePause();
+    play.Frames(120);
+    EXPECT_EQ(screen.MusicID(), -1) << "no music while paused in the lead-in";
+    screen.GameResume();
+    ASSERT_TRUE(play.RunUntil([&] { return screen.MusicID() >= 0; }, 600));
+    EXPECT_NEAR(play.Now() - screen.StartTime(), screen.StartBGMTime(), play.Step() + 1e-6)
+        << "the music starts when the play clock reaches the lead-in, however long the pause";
+}
+
+TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    RunToPerfect(play, 0, 10);
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    play.FingerUp(1, 0);
+    play.RunToElapsed(3.5);
+    ASSERT_GE(screen.MusicID(), 0);
+    engine::MusicPlayer& music = engine::AudioSystem::Of(play.World())->Music();
+    ASSERT_EQ(music.TrackCount(), 1u);
+
+    screen.GameRestart();
+    play.Frames(1);
+    EXPECT_EQ(music.TrackCount(), 0u) << "the track of the left play is released";
+    EXPECT_FALSE(screen.GameStarted());
+    EXPECT_EQ(screen.ComboCount(), 0);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 0);
+    EXPECT_EQ(screen.TotalKeyCount(), 6);
+    EXPECT_TRUE(play.Note(0, 10)->_unitObject.Get()->ActiveSelf()) << "the chart is built anew";
+    EXPECT_TRUE(screen.ActiveUnitPool()->ActiveSelf());
+    EXPECT_EQ(screen.BurningGauge()->Value(), 0.0f);
+    play.StartPlay();
+    RunToPerfect(play, 0, 10);
+    play.FingerDown(3, 0);
+    play.Frames(1);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1) << "the restarted play plays";
+}
+
+TEST(LastStage, TheLastStageShowsItsOwnElement) {
+    PlaySetup setup;
+    setup.stage = 118;
+    setup.song = 6;
+    PlaySession play(setup);
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    ASSERT_GT(screen.TotalKeyCount(), 0);
+    for (int lane = 0; lane < UIGame::kLanes; ++lane) {
+        for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
+            if (const stGameUnit* note = play.Note(lane, slot)) {
+                ASSERT_EQ(note->_unitTableIndex, 118);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace play_test
