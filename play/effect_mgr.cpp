@@ -60,13 +60,28 @@ EffectMgr::Element EffectMgr::PlayEffect(std::string_view name, engine::Node* pa
     return effect;
 }
 
+void EffectMgr::Prewarm(std::string_view name, std::size_t count) {
+    if (name.empty()) return;
+    for (std::size_t sleeping = SleepingCount(name); sleeping < count; ++sleeping) {
+        Element effect = MakeElement(name);
+        if (!effect) return;
+        effect->ParticleObj()->SetActive(false);
+        SetSleepEffect(effect);
+    }
+}
+
+EffectMgr::Element EffectMgr::PopFront(Queue& queue) {
+    Element front = std::move(queue.front());
+    queue.erase(queue.begin());
+    return front;
+}
+
 EffectMgr::Element EffectMgr::TakeSleeping(std::string_view name) {
     const auto pool = sleepEffectDic.find(name);
     if (pool == sleepEffectDic.end()) return nullptr;
     // Instances destroyed with a parent they were played under cannot come back.
     while (!pool->second.empty()) {
-        Element effect = std::move(pool->second.front());
-        pool->second.pop_front();
+        Element effect = PopFront(pool->second);
         if (effect->ParticleObj()) return effect;
     }
     return nullptr;
@@ -83,12 +98,11 @@ EffectMgr::Element EffectMgr::MakeElement(std::string_view name) {
 
 void EffectMgr::Tick() {
     for (auto& [name, playing] : autoReleaseEffectDic) {
-        while (!playing.empty() && !playing.front()->ParticleObj()) playing.pop_front();
+        while (!playing.empty() && !playing.front()->ParticleObj()) PopFront(playing);
         if (playing.empty()) continue;
         const engine::ParticleSystem* particles = playing.front()->Particles();
         if (particles && particles->IsPlaying()) continue;
-        const Element finished = std::move(playing.front());
-        playing.pop_front();
+        const Element finished = PopFront(playing);
         StopEffect(finished, false);
     }
 }
@@ -115,7 +129,7 @@ void EffectMgr::ForgetPlaying(const Element& effect) {
 void EffectMgr::SetSleepEffect(const Element& effect) {
     engine::Node* node = effect ? effect->ParticleObj() : nullptr;
     if (!node) return;
-    std::deque<Element>& sleeping = sleepEffectDic[node->Name()];
+    Queue& sleeping = sleepEffectDic[node->Name()];
     if (std::find(sleeping.begin(), sleeping.end(), effect) == sleeping.end()) sleeping.push_back(effect);
     node->SetParent(noParentsEffectPool.Get());
 }
@@ -123,8 +137,7 @@ void EffectMgr::SetSleepEffect(const Element& effect) {
 void EffectMgr::GetAutoReleaseEffect(std::string_view name) {
     const auto pool = autoReleaseEffectDic.find(name);
     if (pool == autoReleaseEffectDic.end() || pool->second.empty()) return;
-    const Element oldest = std::move(pool->second.front());
-    pool->second.pop_front();
+    const Element oldest = PopFront(pool->second);
     SetSleepEffect(oldest);
 }
 

@@ -11,11 +11,11 @@
 #pragma once
 
 #include <cmath>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/component_singleton.h"
 #include "app/i_common_mgr.h"
@@ -89,6 +89,9 @@ public:
     Element PlayEffect(std::string_view name, Vec3 pos) {
         return PlayEffect(name, nullptr, pos, {}, {1, 1, 1}, {}, eEffectType::EFFECT_TYPE_FIX, false);
     }
+    // Makes sure `count` instances of `name` sleep in its pool, so that the first plays during a
+    // stage instantiate nothing.
+    void Prewarm(std::string_view name, std::size_t count);
     // Stops and hides it and puts it to sleep (taking it out of the playing effects).
     void StopEffect(const Element& effect, bool bNoResetParent);
     void SetSleepEffect(const Element& effect);
@@ -107,7 +110,11 @@ public:
 
 private:
     // Keyed by the effect name itself: a hash of it could let two names share a pool.
-    using Pools = std::map<std::string, std::deque<Element>, std::less<>>;
+    // Oldest first. The queues stay short (the effects of a few hits), so a vector that keeps its
+    // room beats a deque, whose blocks come and go as it cycles.
+    using Queue = std::vector<Element>;
+    using Pools = std::map<std::string, Queue, std::less<>>;
+    static Element PopFront(Queue& queue);
     static std::size_t CountIn(const Pools& pools, std::string_view name);
     static void DestroyAll(Pools& pools);
     Element TakeSleeping(std::string_view name);

@@ -167,6 +167,7 @@ void UIGame::InitStage(int nStage) {
         maskPick = random.Range(0, kMaskPicks);
     }
     BuildChart(maskPick);
+    PrewarmEffects();
 
     const std::string creature = Common::CommonFunction::_SplitFileName(_currStageTable->m_szNuklet);
     if (engine::Node* instance = Resource::ResourceMgr::Instance().GetCreature(creature)) {
@@ -193,6 +194,30 @@ void UIGame::InitStage(int nStage) {
     ShowPlayField();
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
+}
+
+// Every effect the chart can play sleeps in the pool a few times over before play, so that the
+// first hits of a stage instantiate no template.
+void UIGame::PrewarmEffects() {
+    Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
+    if (!effects) return;
+    std::vector<std::string_view> names;
+    auto add = [&names](std::string_view name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const auto& lane : _arrGameUnit) {
+        for (const auto& note : lane) {
+            if (!note) continue;
+            for (std::string_view name : {std::string_view(note->_successFx), std::string_view(note->_longNoteFx),
+                                          std::string_view(note->_failFx), std::string_view(note->_topFX[0][0]),
+                                          std::string_view(note->_topFX[0][1]), std::string_view(note->_topFX[1][0]),
+                                          std::string_view(note->_topFX[1][1])}) {
+                add(name);
+            }
+        }
+    }
+    if (_expTable) add(_expTable->m_szBurningFx);
+    for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
 }
 
 void UIGame::DressKeyUnits() {

@@ -66,6 +66,7 @@ public:
     static constexpr float kStartCaptionSeconds = 0.5f;
     static constexpr float kHoldTickSeconds = 0.1f;
     static constexpr int kVibrationMilliseconds = 100;
+    static constexpr std::size_t kPrewarmedEffects = 6;
     static constexpr float kEndDelayAfterLastNote = 3.0f;
     // The last element: the unit cap of chart building and burning mode.
     static constexpr int kLastUnit = DEFINE::COMMON_DEFINE::MAX_NUKLET_COUNT;
@@ -172,6 +173,7 @@ private:
     void BuildChart(int maskPick);
     void BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
                    int maskPick);
+    void PrewarmEffects();
     void DressKeyUnits();
     void DressUsedItemBar();
     void DressClearAllItem();

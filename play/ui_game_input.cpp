@@ -4,6 +4,7 @@
 // sends a creature flying, and a touch on a clear-all item button uses the item.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,16 @@ constexpr std::array<std::pair<engine::Key, int>, 6> kLaneKeys{{{engine::Key::Q,
 constexpr engine::Key kClearAllKey = engine::Key::Num1;
 
 Effect::Vec3 At(engine::Vec2 position) { return {position.x, position.y, 0.0f}; }
+
+// Written in place: a press must not cost a heap allocation.
+void LogPickTime(double now) {
+    constexpr std::string_view kCaption = "Start Pick Time : ";
+    std::array<char, 64> line{};
+    std::copy(kCaption.begin(), kCaption.end(), line.begin());
+    const auto [end, error] = std::to_chars(line.data() + kCaption.size(), line.data() + line.size(), now,
+                                            std::chars_format::fixed, 6);
+    if (error == std::errc{}) engine::LogInfo(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+}
 
 }  // namespace
 
@@ -209,7 +220,7 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
         const double now = FrameClock();
         contacts.SetStartPickTime(now);
         contacts.SetStartOrgPickTime(now);
-        engine::LogInfo("Start Pick Time : " + std::to_string(now));
+        LogPickTime(now);
     } else {
         note._pickState = ePickState::PICK_CLICK;
         ResolveNote(note);

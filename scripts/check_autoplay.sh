@@ -19,7 +19,7 @@ for fps in 30 60 144; do
         done
     done
 done
-printf '%s\n' "${jobs[@]}" | xargs -P "$(nproc)" -L 1 bash -c '
+printf '%s\n' "${jobs[@]}" | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c '
     fps=$0 song=$1 lanes=$2 dir='"$out"'/$0_$1_$2
     mkdir -p "$dir"
     '"$build"'/nuklets --headless --fixed-dt "$(python3 -c "print(1/$fps)")" --seconds 400 --data-dir "$dir/data" \

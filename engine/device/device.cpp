@@ -39,7 +39,10 @@ void Device::InitializeVibration() {
 
 void Device::Vibrate(int milliseconds) {
     if (_haptic && SDL_HapticRumblePlay(_haptic, 0.75f, static_cast<Uint32>(milliseconds)) == 0) return;
-    LogInfo("Device - vibrate " + std::to_string(milliseconds) + " ms");
+    // Once: a game vibrates on every hit, and a log line each time would bury everything else.
+    if (_vibrationLogged) return;
+    _vibrationLogged = true;
+    LogInfo("Device - vibrate " + std::to_string(milliseconds) + " ms requested; no vibration motor (logged once)");
 }
 
 std::string Device::Language() const {

@@ -24,7 +24,7 @@ public:
 
     // Prepares the vibration motor, where there is one; a log line where there is none.
     void InitializeVibration();
-    // Vibrates once for `milliseconds`; without a motor it logs the request instead.
+    // Vibrates once for `milliseconds`; without a motor it logs the first request instead.
     void Vibrate(int milliseconds);
     bool HasVibration() const { return _haptic != nullptr; }
 
@@ -39,6 +39,7 @@ public:
 private:
     Runtime& _runtime;
     ::_SDL_Haptic* _haptic = nullptr;
+    bool _vibrationLogged = false;
 };
 
 }  // namespace engine

@@ -126,8 +126,10 @@ void Input::ListenPointer(const SDL_Event& event) {
 
 void Input::PollEvents() {
     StartFrame();
-    std::vector<RawEvent> later;
-    std::vector<std::int64_t> waiting;  // sources whose events wait for the next frame, in order
+    std::vector<RawEvent>& later = _later;
+    std::vector<std::int64_t>& waiting = _waiting;  // sources whose events wait for the next frame, in order
+    later.clear();
+    waiting.clear();
     for (const RawEvent& event : _pending) {
         const bool touchEvent = event.kind == RawKind::Down || event.kind == RawKind::Move ||
                                 event.kind == RawKind::Up || event.kind == RawKind::Cancel;
@@ -140,7 +142,7 @@ void Input::PollEvents() {
             later.push_back(event);
         }
     }
-    _pending = std::move(later);
+    _pending.swap(later);  // both keep their room: a frame of input allocates nothing
 }
 
 void Input::StartFrame() {

@@ -99,6 +99,8 @@ private:
     std::shared_ptr<Input*> _self;  // the event listener's way back here; null once this input is gone
     PointMapper _mapper;
     std::vector<RawEvent> _pending;
+    std::vector<RawEvent> _later;        // scratch of PollEvents
+    std::vector<std::int64_t> _waiting;  // scratch of PollEvents
     std::vector<Touch> _touches;
     std::vector<std::int64_t> _sources;  // per touch
     std::set<Key> _down, _up, _held;

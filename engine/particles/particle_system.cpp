@@ -54,6 +54,8 @@ Status ParticleSystem::Configure(AttributeReader& attributes) {
     if (s.rate < 0.0f) return attributes.ErrorAt("rate", "rate cannot be negative");
     if (s.maxParticles < 0) return attributes.ErrorAt("maxParticles", "maxParticles cannot be negative");
     if (s.size.x < 0.0f || s.size.y < 0.0f) return attributes.ErrorAt("size", "size cannot be negative");
+    // All the room the emitter can ever use, up front: emitting never allocates.
+    _particles.reserve(static_cast<std::size_t>(s.maxParticles));
     return Status::Success();
 }
 

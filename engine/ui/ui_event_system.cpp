@@ -1,5 +1,7 @@
 #include "engine/ui/ui_event_system.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/render/graphic.h"
@@ -70,6 +72,7 @@ Handle<Component> UiEventSystem::HandlerAt(Vec2 point) {
 
 void UiEventSystem::Began(const Touch& touch) {
     Press press;
+    press.fingerId = touch.fingerId;
     press.pressPosition = touch.position;
     if (const DrawItem* hit = Hits().HitTest(touch.position)) {
         Node* node = &hit->graphic->GetNode();
@@ -80,13 +83,21 @@ void UiEventSystem::Began(const Touch& touch) {
     if (PointerHandler* handler = AsHandler(press.handler); handler && handler->AcceptsPointer()) {
         handler->OnPointerDown(EventOf(touch, press.pressPosition));
     }
-    _presses[touch.fingerId] = press;
+    if (auto found = FindPress(touch.fingerId); found != _presses.end()) {
+        *found = press;
+    } else {
+        _presses.push_back(press);
+    }
+}
+
+std::vector<UiEventSystem::Press>::iterator UiEventSystem::FindPress(int fingerId) {
+    return std::find_if(_presses.begin(), _presses.end(), [fingerId](const Press& press) { return press.fingerId == fingerId; });
 }
 
 void UiEventSystem::Moved(const Touch& touch) {
-    auto found = _presses.find(touch.fingerId);
+    auto found = FindPress(touch.fingerId);
     if (found == _presses.end()) return;
-    Press& press = found->second;
+    Press& press = *found;
     const PointerEvent event = EventOf(touch, press.pressPosition);
     PointerHandler* dragger = AsHandler(press.dragTarget);
     if (!press.dragging && dragger && (touch.position - press.pressPosition).Length() > kDragThreshold) {
@@ -103,9 +114,9 @@ void UiEventSystem::Moved(const Touch& touch) {
 }
 
 void UiEventSystem::Finished(const Touch& touch, bool canceled) {
-    auto found = _presses.find(touch.fingerId);
+    auto found = FindPress(touch.fingerId);
     if (found == _presses.end()) return;
-    const Press press = found->second;
+    const Press press = *found;
     _presses.erase(found);
     const PointerEvent event = EventOf(touch, press.pressPosition);
     PointerHandler* handler = AsHandler(press.handler);

@@ -8,7 +8,8 @@
 // nearest handler under the pointer that wants it.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
+
 
 #include "engine/object/handle.h"
 #include "engine/runtime/frame_system.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     struct Press {
+        int fingerId = 0;
         Handle<Component> handler;
         Handle<Component> dragTarget;
         Vec2 pressPosition;
@@ -42,12 +44,14 @@ private:
     void Moved(const Touch& touch);
     void Finished(const Touch& touch, bool canceled);
     void Wheel();
+    std::vector<Press>::iterator FindPress(int fingerId);
 
     Input& _input;
     World& _world;
     DrawList _hits;
     bool _hitsFresh = false;
-    std::unordered_map<int, Press> _presses;
+    // A few fingers at most: a flat list that keeps its room, so a touch allocates nothing.
+    std::vector<Press> _presses;
 };
 
 }  // namespace engine

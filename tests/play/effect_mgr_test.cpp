@@ -138,6 +138,20 @@ TEST_F(EffectMgrTest, TwoPlaysMakeTwoInstancesThatSleepWhenFinishedAndAreReused)
     EXPECT_EQ(InstancesNamed(kHit), 2u) << "no new instance";
 }
 
+TEST_F(EffectMgrTest, PrewarmedInstancesSleepHiddenAndServeThePlaysThatFollow) {
+    Effects().Prewarm(kHit, 3);
+    Effects().Prewarm(kHit, 2);  // already enough sleep
+    Effects().Prewarm("fx_none", 2);
+    EXPECT_EQ(Effects().SleepingCount(kHit), 3u);
+    EXPECT_EQ(Effects().SleepingCount("fx_none"), 0u);
+    EXPECT_EQ(InstancesNamed(kHit), 3u);
+    auto played = Play(kHit);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(played->ParticleObj()->ActiveSelf());
+    EXPECT_EQ(InstancesNamed(kHit), 3u) << "the play took a sleeper";
+    EXPECT_EQ(Effects().SleepingCount(kHit), 2u);
+}
+
 TEST_F(EffectMgrTest, TheSweepTakesOnlyTheOldestOfANameAndOnlyOnePerFrame) {
     auto older = Play(kHit);
     auto newer = Play(kHit);
