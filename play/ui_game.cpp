@@ -24,6 +24,7 @@
 #include "play/effect_mgr.h"
 #include "play/game_unit.h"
 #include "progress/game_mgr.h"
+#include "sound/sound_mgr.h"
 #include "tables/rows/exp_table.h"
 #include "tables/rows/item_table.h"
 #include "tables/rows/song_table.h"
@@ -371,6 +372,10 @@ void UIGame::ReleaseMusic() {
 void UIGame::ResetData() {
     DestroyPlayObjects();
     ReleaseMusic();
+    // Burning mode's music plays through the sound manager; a restart in it starts in silence.
+    if (_burningReady || _burningTime) {
+        if (Sound::SoundMgr* sound = Sound::SoundMgr::RegisteredInstance()) sound->StopBGM();
+    }
     StopAllRoutines();
     SetPauseButtons(false);
     _gameStart = _gamePause = false;

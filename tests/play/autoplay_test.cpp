@@ -109,5 +109,33 @@ TEST(AutoplayReport, EachFinishedPlayAppendsOneJsonLine) {
     EXPECT_EQ(line.back(), '}');
 }
 
+TEST(AutoplayBurning, ARestartInBurningModeGivesBackTheWholePlayField) {
+    PlaySetup setup;
+    setup.stage = 3;
+    setup.song = 6;
+    setup.autoplay = true;
+    PlaySession play(setup);
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    ASSERT_TRUE(play.RunUntil([&] { return screen.BurningRunning() && screen.BurningTapCount() >= 3; }, 20000))
+        << "a perfect play fills the gauge and the bot taps";
+    EXPECT_FALSE(screen.ActiveUnitPool()->ActiveSelf()) << "burning mode hides the notes";
+
+    screen.GameRestart();
+    play.Frames(1);
+    EXPECT_FALSE(screen.BurningRunning());
+    EXPECT_EQ(screen.BurningTapCount(), 0);
+    EXPECT_TRUE(screen.ActiveUnitPool()->ActiveSelf());
+    EXPECT_TRUE(screen.BurningGauge()->GetNode().ActiveSelf());
+    EXPECT_EQ(screen.BurningGauge()->Value(), 0.0f);
+    for (int lane : screen.ActiveKeys()) {
+        EXPECT_TRUE(screen.KeyNode(lane)->Parent()->ActiveSelf()) << "the line of lane " << lane << " is back";
+    }
+    EXPECT_FALSE(screen.FindControl("burning_center")->ActiveSelf());
+    play.StartPlay();
+    ASSERT_TRUE(play.RunUntil([&] { return screen.HitCount(eComboGrade::COMBO_PERFECT) >= 3; }, 2000))
+        << "and it plays again";
+}
+
 }  // namespace
 }  // namespace play_test
