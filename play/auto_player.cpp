@@ -75,7 +75,7 @@ void AutoPlayer::LiftFingers(UI::UIGame& screen, int lane) {
         if (!fingers.down[finger]) continue;
         // Looked up anew each frame: a restart replaces every note.
         const DEFINE::stGameUnit* held =
-            screen.NoteAt(lane, fingers.holding[finger] % DEFINE::COMMON_DEFINE::UNIT_GAP_VALUE);
+            screen.NoteAt(lane, fingers.holding[finger] - lane * DEFINE::COMMON_DEFINE::UNIT_GAP_VALUE);
         const bool gone = !held || held->_unitIndex != fingers.holding[finger] || !held->_activate;
         // A tap lifts on the frame after its press; a hold once its note is resolved.
         const bool done = gone || (fingers.tapping[finger] && held->_pickState != ePickState::PICK_NONE);

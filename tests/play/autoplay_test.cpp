@@ -27,11 +27,11 @@ struct FrameRate {
 
 class AutoplayAtFrameRate : public ::testing::TestWithParam<FrameRate> {};
 
-// Song 6 is the shortest of the catalogue.
+// Song 7 is the longest of the catalogue: its notes reach past slot 1000 of their lanes.
 TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
     PlaySetup setup;
     setup.stage = 3;
-    setup.song = 6;
+    setup.song = 7;
     setup.autoplay = true;
     setup.fps = GetParam().fps;
     setup.jitter = GetParam().jitter;
@@ -44,9 +44,20 @@ TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), notes);
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 0);
     EXPECT_EQ(screen.MaxCombo(), notes);
+    int holds = 0;
+    for (int lane = 0; lane < UIGame::kLanes; ++lane) {
+        for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
+            const stGameUnit* note = play.Note(lane, slot);
+            if (!note || note->_nukletType != Framework::DEFINE::eNukletType::NUKLET_TAIL) continue;
+            ++holds;
+            EXPECT_EQ(note->_pickState, Framework::DEFINE::ePickState::PICK_STAY)
+                << "the hold at lane " << lane << " slot " << slot << " was held to its end";
+        }
+    }
+    EXPECT_GT(holds, 0);
 
     // The rules by hand: a tap or a press is one Perfect, and so is every hold tick.
-    const Framework::Table::SongTable& song = *TableHelper::GetSongTable(6);
+    const Framework::Table::SongTable& song = *TableHelper::GetSongTable(7);
     const int keyScore = notes * static_cast<int>(song.m_dwPerfect) + screen.LongNoteAddPoint();
     EXPECT_EQ(screen.LongNoteAddPoint() % static_cast<int>(song.m_dwPerfect), 0);
     const auto& clear = *TableHelper::GetClearpointTable(1);
