@@ -19,7 +19,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/util/date_time.h"
 #include "engine/util/random.h"
 #include "play/effect_mgr.h"
 #include "play/game_unit.h"
@@ -164,7 +163,7 @@ void UIGame::InitStage(int nStage) {
 
     int maskPick = 0;
     if (game.IsUseItem(kMaskedNoteItem)) {
-        engine::Random random(static_cast<std::uint64_t>(engine::LocalDateTime::Now().millisecond));
+        engine::Random random = engine::Random::FromWallClockMillisecond();
         maskPick = random.Range(0, kMaskPicks);
     }
     BuildChart(maskPick);

@@ -12,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/util/date_time.h"
 #include "engine/util/random.h"
 #include "play/effect_mgr.h"
 #include "play/ui_game.h"
@@ -105,7 +104,7 @@ engine::Routine UIGame::StartBurning() {
 }
 
 void UIGame::SpawnBurningUnit() {
-    engine::Random random(static_cast<std::uint64_t>(engine::LocalDateTime::Now().millisecond));
+    engine::Random random = engine::Random::FromWallClockMillisecond();
     const int pick = random.Range(0, std::max(_burningMaxIDXCount, 1));
     engine::Node* pool = _objBurningUnitPool.Get();
     engine::Image* burning = _imgBurning.Get();
