@@ -143,7 +143,9 @@ void UIGame::CheckEditorInput() {
         }
         if (input->KeyUp(key) && _arrKeyState[lane].bClick) ReleaseLane(lane);
     }
-    if (input->KeyDown(kClearAllKey)) OnInGameItemClick(0, true);
+    // The item's key works while its buttons show, that is while the player owns one.
+    const engine::Node* items = _objInGameItem.Get();
+    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burningTime) OnInGameItemClick(0, true);
 }
 
 void UIGame::OnBtnClickInput(int nValue, bool bDown) {

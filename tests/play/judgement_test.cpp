@@ -96,6 +96,44 @@ TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
     EXPECT_EQ(screen.ComboCount(), 0);
 }
 
+TEST(Keyboard, TheLaneKeysPlayLikeTheirTouchKeysAndOneUsesTheClearAllItem) {
+    ChartFixture chart;
+    PlaySetup setup = chart.Setup();
+    setup.progress = [](Framework::GameMgr& game) { game.AddItem(2, 1); };
+    PlaySession play(setup);
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    engine::Input& input = *engine::Input::Active();
+
+    RunToPerfect(play, 0, 10);
+    input.InjectKeyDown(engine::Key::Q);  // the left hand's top line: lane 0
+    play.Frames(1);
+    input.InjectKeyUp(engine::Key::Q);
+    play.Frames(1);
+    EXPECT_EQ(play.Note(0, 10)->_pickState, ePickState::PICK_CLICK);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1);
+
+    input.InjectKeyDown(engine::Key::Z);  // lane 4 has no key in two lanes: nothing happens
+    play.Frames(1);
+    input.InjectKeyUp(engine::Key::Z);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 0);
+
+    RunToPerfect(play, 0, 30);
+    input.InjectKeyDown(engine::Key::Q);  // a long note, held by the key ...
+    play.Frames(10);
+    EXPECT_EQ(play.Note(0, 30)->_pickState, ePickState::PICK_STAY);
+    input.InjectKeyUp(engine::Key::Q);  // ... and let go early
+    play.Frames(1);
+    EXPECT_EQ(play.Note(0, 30)->_pickState, ePickState::PICK_UP);
+
+    play.RunToElapsed(4.1);
+    ASSERT_FALSE(screen.ActiveNotes(0, 1).empty());
+    input.InjectKeyDown(engine::Key::Num1);
+    play.Frames(1);
+    EXPECT_TRUE(screen.ActiveNotes(0, 1).empty()) << "the clear-all item caught what was in motion";
+    EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
+}
+
 TEST(Misses, ANoteThatLeavesItsZoneUnplayedCostsTheComboAndCountsOneBad) {
     ChartFixture chart;
     PlaySession play(chart.Setup());
