@@ -109,6 +109,9 @@ void Painter::ReleaseUnused() {
 
 void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affine2D& toCanvas,
                           const Rect& localRect, Color colour) {
+    // A plain coloured rectangle is a fill: stretching a one-texel texture over it costs the
+    // software renderer a scaled copy of every pixel.
+    if (&texture == _white.get() && FillAxisAligned(toCanvas, localRect, colour)) return;
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
     Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
@@ -133,6 +136,22 @@ void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::
     const Texture& checks = MissingPicture(resourcePath, reason);
     const float size = static_cast<float>(checks.Width());
     DrawTexture(checks, {0.0f, 0.0f, size, size}, toCanvas, localRect, Color::White());
+}
+
+bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour) {
+    const SDL_Color tint = ToSdl(colour);
+    if (tint.a == 0 || localRect.Empty()) return true;
+    const Vec2 origin = _mapping.ToPixels(toCanvas.Apply(localRect.Min()));
+    const Vec2 alongX = _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
+    const Vec2 alongY = _mapping.ToPixels(toCanvas.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    if (std::abs(alongX.y) >= kAxisTolerance || std::abs(alongY.x) >= kAxisTolerance) return false;
+    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x), std::min(origin.y, origin.y + alongY.y),
+                                std::abs(alongX.x), std::abs(alongY.y)};
+    ++_drawCount;
+    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_device, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(_device, &destination);
+    return true;
 }
 
 // Axis-aligned placements of whole texels (the common case) go through the renderer's copy, which

@@ -85,6 +85,8 @@ private:
     SDL_Texture* DeviceTexture(const Texture& texture);
     // Indices of `count` quads of four vertices each, grown as needed and kept.
     std::span<const int> QuadIndices(std::size_t count);
+    // Fills the rectangle when it lies square on the screen; false when it does not.
+    bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
               const Rect& localRect, Color colour);
 
