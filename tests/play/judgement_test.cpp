@@ -278,6 +278,33 @@ TEST(Pause, APauseDuringTheLeadInDelaysTheMusicAsMuchAsTheNotes) {
         << "the music starts when the play clock reaches the lead-in, however long the pause";
 }
 
+TEST(Pause, APauseStopsTheNotesAndTheMusicTogether) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    play.RunToElapsed(3.0);
+    engine::MusicPlayer& music = engine::AudioSystem::Of(play.World())->Music();
+    ASSERT_GE(screen.MusicID(), 0);
+    ASSERT_TRUE(music.IsPlaying(screen.MusicID()));
+    const stGameUnit* moving = play.Note(0, 10);
+    ASSERT_TRUE(moving->_activate);
+
+    screen.OnBtnClickPause();
+    play.Frames(1);
+    const float x = moving->_unitObject.Get()->LocalPosition().x;
+    const double position = music.Position(screen.MusicID());
+    play.Frames(60);
+    EXPECT_TRUE(music.IsPaused(screen.MusicID()));
+    EXPECT_EQ(moving->_unitObject.Get()->LocalPosition().x, x) << "the notes stand still";
+    EXPECT_EQ(music.Position(screen.MusicID()), position) << "and so does the music";
+
+    screen.OnBtnClickResume();
+    play.Frames(5);
+    EXPECT_TRUE(music.IsPlaying(screen.MusicID()));
+    EXPECT_NE(moving->_unitObject.Get()->LocalPosition().x, x);
+}
+
 TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
     ChartFixture chart;
     PlaySession play(chart.Setup());
