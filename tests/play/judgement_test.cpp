@@ -50,6 +50,14 @@ void RunToPerfect(PlaySession& play, int lane, int slot) {
         2000));
 }
 
+// Puts finger `finger` on the lane's key when that note stands at Perfect, and runs the frame that
+// reads the press.
+void PressAtPerfect(PlaySession& play, int lane, int slot, int finger) {
+    RunToPerfect(play, lane, slot);
+    play.FingerDown(finger, lane);
+    play.Frames(1);
+}
+
 TEST(Grading, DistanceToTheZoneCentreGivesTheGrade) {
     const std::pair<float, eColliderState> cases[] = {{0.0f, eColliderState::COLLIDER_STATE_PERFECT},
                                                       {8.0f, eColliderState::COLLIDER_STATE_PERFECT},
@@ -76,9 +84,7 @@ TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
     play.FingerUp(1, 0);
     play.Frames(1);
 
-    RunToPerfect(play, 0, 10);
-    play.FingerDown(1, 0);
-    play.Frames(1);
+    PressAtPerfect(play, 0, 10, 1);
     const stGameUnit* hit = play.Note(0, 10);
     EXPECT_EQ(hit->_pickState, ePickState::PICK_CLICK);
     EXPECT_FALSE(hit->_activate);
@@ -153,9 +159,7 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     play.StartPlay();
     UIGame& screen = *play.Screen();
 
-    RunToPerfect(play, 0, 30);
-    play.FingerDown(1, 0);
-    play.Frames(1);
+    PressAtPerfect(play, 0, 30, 1);
     const stGameUnit* held = play.Note(0, 30);
     ASSERT_EQ(held->_pickState, ePickState::PICK_STAY);
     ASSERT_TRUE(play.RunUntil([&] { return !held->_activate; }, 200)) << "the hold completes on its own";
@@ -168,9 +172,7 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     play.FingerUp(1, 0);
     play.Frames(1);
 
-    RunToPerfect(play, 1, 40);
-    play.FingerDown(2, 1);
-    play.Frames(1);
+    PressAtPerfect(play, 1, 40, 2);
     const stGameUnit* released = play.Note(1, 40);
     ASSERT_EQ(released->_pickState, ePickState::PICK_STAY);
     play.Frames(12);
@@ -188,9 +190,7 @@ TEST(Touches, ACanceledTouchLetsGoOfItsLaneLikeAnEndedOne) {
     ChartFixture chart;
     PlaySession play(chart.Setup());
     play.StartPlay();
-    RunToPerfect(play, 0, 30);
-    play.FingerDown(1, 0);
-    play.Frames(1);
+    PressAtPerfect(play, 0, 30, 1);
     ASSERT_EQ(play.Note(0, 30)->_pickState, ePickState::PICK_STAY);
     engine::Input::Active()->InjectTouchCancel(1);
     play.Frames(1);
@@ -243,9 +243,7 @@ TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
     PlaySession play(setup);
     play.StartPlay();
     UIGame& screen = *play.Screen();
-    RunToPerfect(play, 0, 30);
-    play.FingerDown(1, 0);  // the long note is held
-    play.Frames(1);
+    PressAtPerfect(play, 0, 30, 1);  // the long note is held
     play.RunToElapsed(4.1);  // lane 1's hold and lane 0's last tap are on their way
     const int inMotion = static_cast<int>(screen.ActiveNotes(0, 0).size() + screen.ActiveNotes(0, 1).size());
     ASSERT_GE(inMotion, 2);
@@ -310,9 +308,7 @@ TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
     PlaySession play(chart.Setup());
     play.StartPlay();
     UIGame& screen = *play.Screen();
-    RunToPerfect(play, 0, 10);
-    play.FingerDown(1, 0);
-    play.Frames(1);
+    PressAtPerfect(play, 0, 10, 1);
     play.FingerUp(1, 0);
     play.RunToElapsed(3.5);
     ASSERT_GE(screen.MusicID(), 0);
@@ -330,9 +326,7 @@ TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
     EXPECT_TRUE(screen.ActiveUnitPool()->ActiveSelf());
     EXPECT_EQ(screen.BurningGauge()->Value(), 0.0f);
     play.StartPlay();
-    RunToPerfect(play, 0, 10);
-    play.FingerDown(3, 0);
-    play.Frames(1);
+    PressAtPerfect(play, 0, 10, 3);
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1) << "the restarted play plays";
 }
 
