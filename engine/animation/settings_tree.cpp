@@ -1,8 +1,6 @@
 #include "engine/animation/settings_tree.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/file_text.h"
 #include "engine/xml/xml_document.h"
 
 namespace engine {
@@ -12,7 +10,8 @@ Result<AttributeReader> ReadSettingsTree(XmlNode element, const std::string& fil
     for (XmlAttribute attribute : element.Attributes()) {
         entries.push_back({std::string(attribute.Name()), std::string(attribute.Value()), attribute.Line()});
     }
-    AttributeReader settings(file, "<" + std::string(element.Name()) + ">", std::move(entries), element.Line());
+    AttributeReader settings(file, "<" + std::string(element.Name()) + ">", std::move(entries),
+                             element.Line());
     for (XmlNode child : element.Children()) {
         if (child.Kind() == XmlNodeKind::Comment) continue;
         if (!child.IsElement()) {
@@ -26,11 +25,9 @@ Result<AttributeReader> ReadSettingsTree(XmlNode element, const std::string& fil
 }
 
 Result<AttributeReader> ReadSettingsFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return Error{"cannot read file", file.string()};
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ReadSettingsText(text.str(), file.string());
+    Result<std::string> text = ReadFileText(file);
+    if (!text) return text.GetError();
+    return ReadSettingsText(text.Value(), file.string());
 }
 
 Result<AttributeReader> ReadSettingsText(std::string_view text, const std::string& file) {

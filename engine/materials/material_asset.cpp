@@ -2,16 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_text.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/xml/xml_document.h"
 
 namespace engine {
 namespace {
 
-Status CheckAttributes(XmlNode element, std::initializer_list<std::string_view> known, const std::string& file) {
+Status CheckAttributes(XmlNode element, std::initializer_list<std::string_view> known,
+                       const std::string& file) {
     for (XmlAttribute attribute : element.Attributes()) {
         if (std::find(known.begin(), known.end(), attribute.Name()) == known.end()) {
             return Error{"unknown attribute '" + std::string(attribute.Name()) + "' on <" +
@@ -24,13 +24,16 @@ Status CheckAttributes(XmlNode element, std::initializer_list<std::string_view> 
 
 Status ReadParameter(XmlNode element, Material& material, const std::string& file) {
     if (element.Name() != "float") {
-        return Error{"unknown element <" + std::string(element.Name()) + "> in a material", file, element.Line()};
+        return Error{"unknown element <" + std::string(element.Name()) + "> in a material", file,
+                     element.Line()};
     }
     if (Status known = CheckAttributes(element, {"name", "value"}, file); !known) return known;
     const XmlAttribute name = element.Attribute("name");
     const XmlAttribute value = element.Attribute("value");
     if (!name || name.Value().empty()) return Error{"<float> without a name", file, element.Line()};
-    if (!value) return Error{"<float name=\"" + std::string(name.Value()) + "\"> without a value", file, element.Line()};
+    if (!value)
+        return Error{"<float name=\"" + std::string(name.Value()) + "\"> without a value", file,
+                     element.Line()};
     const std::string_view text = value.Value();
     float number = 0.0f;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -66,17 +69,19 @@ Result<std::shared_ptr<const Material>> ParseMaterial(std::string_view text, con
     return std::shared_ptr<const Material>(std::move(material));
 }
 
-Result<std::shared_ptr<const Material>> LoadMaterial(ResourceLoader& resources, std::string_view resourcePath) {
-    return resources.Load<Material>(resourcePath, ResourceKind::Material,
-                                    [](const std::filesystem::path& file) -> Result<std::shared_ptr<const Material>> {
-                                        std::ifstream stream(file, std::ios::binary);
-                                        if (!stream) return Error{"cannot read file", file.string()};
-                                        std::ostringstream text;
-                                        text << stream.rdbuf();
-                                        return ParseMaterial(text.str(), file.string());
-                                    });
+Result<std::shared_ptr<const Material>> LoadMaterial(ResourceLoader& resources,
+                                                     std::string_view resourcePath) {
+    return resources.Load<Material>(
+        resourcePath, ResourceKind::Material,
+        [](const std::filesystem::path& file) -> Result<std::shared_ptr<const Material>> {
+            Result<std::string> text = ReadFileText(file);
+            if (!text) return text.GetError();
+            return ParseMaterial(text.Value(), file.string());
+        });
 }
 
-std::shared_ptr<Material> InstantiateMaterial(const Material& material) { return std::make_shared<Material>(material); }
+std::shared_ptr<Material> InstantiateMaterial(const Material& material) {
+    return std::make_shared<Material>(material);
+}
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <type_traits>
+
+#include "engine/core/file_text.h"
 
 namespace engine {
 namespace {
@@ -153,13 +153,9 @@ Result<InputScript> ParseInputScript(std::string_view text, std::string name) {
 }
 
 Result<InputScript> LoadInputScript(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::ifstream stream;
-    if (std::filesystem::is_regular_file(file, ignored)) stream.open(file, std::ios::binary);
-    if (!stream.is_open()) return Error{"the input script cannot be read", file.string()};
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ParseInputScript(text.str(), file.string());
+    Result<std::string> text = ReadFileText(file);
+    if (!text) return text.GetError();
+    return ParseInputScript(text.Value(), file.string());
 }
 
 std::string Describe(const ScriptedInput& input) {

@@ -90,9 +90,8 @@ TEST(InputScript, TheFlagLoadsTheFileOrStopsTheStartWithWhatIsWrong) {
     const Case cases[] = {
         {good.string(), ""},
         {bad.string(), bad.string() + ":3: bad number 'zero' for a canvas point"},
-        {(folder.Path() / "none.txt").string(),
-         (folder.Path() / "none.txt").string() + ": the input script cannot be read"},
-        {folder.Path().string(), folder.Path().string() + ": the input script cannot be read"},
+        {(folder.Path() / "none.txt").string(), (folder.Path() / "none.txt").string() + ": cannot read file"},
+        {folder.Path().string(), folder.Path().string() + ": cannot read file"},
     };
     for (const Case& c : cases) {
         RuntimeOptions options;
