@@ -1,8 +1,6 @@
 #include "engine/resources/template_library.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/file_text.h"
 #include "engine/object/node.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
@@ -27,18 +25,19 @@ public:
     TemplateParser(const TypeRegistry& types, const std::string& layoutType, std::string file)
         : _types(types), _layoutType(layoutType), _file(std::move(file)) {}
 
-    Result<NodeTemplate::NodeSpec> ParseNode(XmlNode element) {
-        NodeTemplate::NodeSpec blueprint;
+    Result<NodeTemplate::NodeBlueprint> ParseNode(XmlNode element) {
+        NodeTemplate::NodeBlueprint blueprint;
         if (Status read = ReadNodeAttributes(element, blueprint); !read) return read.GetError();
         for (XmlNode child : element.Children()) {
             if (child.Kind() == XmlNodeKind::Comment) continue;
             if (child.Kind() != XmlNodeKind::Element) {
-                return Error{"unexpected text inside <node name=\"" + blueprint.name + "\">", _file, child.Line()};
+                return Error{"unexpected text inside <node name=\"" + blueprint.name + "\">", _file,
+                             child.Line()};
             }
             if (child.Name() == kNodeElement) {
-                auto childSpec = ParseNode(child);
-                if (!childSpec) return childSpec.GetError();
-                blueprint.children.push_back(std::move(childSpec).Value());
+                auto childBlueprint = ParseNode(child);
+                if (!childBlueprint) return childBlueprint.GetError();
+                blueprint.children.push_back(std::move(childBlueprint).Value());
                 continue;
             }
             auto component = ParseComponent(child);
@@ -49,7 +48,7 @@ public:
     }
 
 private:
-    Status ReadNodeAttributes(XmlNode element, NodeTemplate::NodeSpec& blueprint) {
+    Status ReadNodeAttributes(XmlNode element, NodeTemplate::NodeBlueprint& blueprint) {
         std::vector<AttributeEntry> all = EntriesOf(element);
         std::vector<AttributeEntry> layout;
         std::vector<AttributeEntry> own;
@@ -60,23 +59,26 @@ private:
         }
         AttributeReader reader(_file, "<node>", std::move(own), element.Line());
         if (!reader.Has("name")) return Error{"<node> without a name", _file, element.Line()};
-        for (Status status : {reader.Read("name", blueprint.name), reader.Read("tag", blueprint.tag),
-                              reader.Read("position", blueprint.position), reader.Read("scale", blueprint.scale),
-                              reader.Read("rotation", blueprint.rotation), reader.Read("active", blueprint.active)}) {
+        for (Status status :
+             {reader.Read("name", blueprint.name), reader.Read("tag", blueprint.tag),
+              reader.Read("position", blueprint.position), reader.Read("scale", blueprint.scale),
+              reader.Read("rotation", blueprint.rotation), reader.Read("active", blueprint.active)}) {
             if (!status) return status;
         }
         if (layout.empty()) return Status::Success();
         if (_layoutType.empty()) {
-            return Error{"unknown attribute '" + layout.front().name + "' on <node name=\"" + blueprint.name + "\">", _file,
-                         layout.front().line};
+            return Error{
+                "unknown attribute '" + layout.front().name + "' on <node name=\"" + blueprint.name + "\">",
+                _file, layout.front().line};
         }
-        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + blueprint.name + "\">", std::move(layout), element.Line()));
+        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + blueprint.name + "\">",
+                                                            std::move(layout), element.Line()));
         if (!component) return component.GetError();
         blueprint.components.push_back(std::move(component).Value());
         return Status::Success();
     }
 
-    Result<NodeTemplate::ComponentSpec> ParseComponent(XmlNode element) {
+    Result<NodeTemplate::ComponentBlueprint> ParseComponent(XmlNode element) {
         const std::string name(element.Name());
         const std::string typeName = _types.Resolve(name);
         if (typeName.empty()) return Error{"unknown component <" + name + ">", _file, element.Line()};
@@ -92,7 +94,8 @@ private:
     }
 
     AttributeReader ParseSettings(XmlNode element) {
-        AttributeReader settings(_file, "<" + std::string(element.Name()) + ">", EntriesOf(element), element.Line());
+        AttributeReader settings(_file, "<" + std::string(element.Name()) + ">", EntriesOf(element),
+                                 element.Line());
         for (XmlNode child : element.Children()) {
             if (child.IsElement()) settings.AddChild(ParseSettings(child));
         }
@@ -100,12 +103,12 @@ private:
     }
 
     // Runs the type's Configure on a probe so that a bad setting fails the load, not a later copy.
-    Result<NodeTemplate::ComponentSpec> Check(const std::string& typeName, AttributeReader settings) {
+    Result<NodeTemplate::ComponentBlueprint> Check(const std::string& typeName, AttributeReader settings) {
         std::unique_ptr<Component> probe = _types.Create(typeName);
         AttributeReader trial = settings;
         if (Status configured = probe->Configure(trial); !configured) return configured.GetError();
         if (Status complete = trial.CheckAllRead(); !complete) return complete.GetError();
-        return NodeTemplate::ComponentSpec{typeName, std::move(settings)};
+        return NodeTemplate::ComponentBlueprint{typeName, std::move(settings)};
     }
 
     const TypeRegistry& _types;
@@ -118,12 +121,14 @@ private:
 TemplateLibrary::TemplateLibrary(ResourceLoader& resources, const TypeRegistry& types)
     : _resources(resources), _types(types) {}
 
-Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_view text, std::string file) const {
+Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_view text,
+                                                                   std::string file) const {
     auto document = XmlDocument::Parse(text, file);
     if (!document) return document.GetError();
     const XmlNode root = document.Value().Root();
     if (root.Name() != kNodeElement) {
-        return Error{"the document element must be <node>, not <" + std::string(root.Name()) + ">", file, root.Line()};
+        return Error{"the document element must be <node>, not <" + std::string(root.Name()) + ">", file,
+                     root.Line()};
     }
     auto blueprint = TemplateParser(_types, _layoutType, file).ParseNode(root);
     if (!blueprint) return blueprint.GetError();
@@ -134,11 +139,9 @@ Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Load(std::string_vi
     return _resources.Load<NodeTemplate>(
         resourcePath, ResourceKind::Template,
         [this](const std::filesystem::path& file) -> Result<std::shared_ptr<const NodeTemplate>> {
-            std::ifstream stream(file, std::ios::binary);
-            if (!stream) return Error{"cannot read file", file.string()};
-            std::ostringstream text;
-            text << stream.rdbuf();
-            return Parse(text.str(), file.string());
+            Result<std::string> text = ReadFileText(file);
+            if (!text) return text.GetError();
+            return Parse(text.Value(), file.string());
         });
 }
 
@@ -152,16 +155,16 @@ Node* TemplateLibrary::Instantiate(const NodeTemplate& checked, World& world, No
     struct Builder {
         const TypeRegistry& types;
         World& world;
-        Node* Build(const NodeTemplate::NodeSpec& blueprint, Node* parentNode) const {
+        Node* Build(const NodeTemplate::NodeBlueprint& blueprint, Node* parentNode) const {
             Node* node = world.CreateNode(blueprint.name, parentNode);
             node->SetTag(blueprint.tag);
             node->SetLocalPosition(blueprint.position);
             node->SetLocalScale(blueprint.scale);
             node->SetLocalRotation(blueprint.rotation);
             node->SetActive(blueprint.active);
-            for (const auto& componentSpec : blueprint.components) {
-                std::unique_ptr<Component> component = types.Create(componentSpec.typeName);
-                AttributeReader settings = componentSpec.settings;
+            for (const auto& componentBlueprint : blueprint.components) {
+                std::unique_ptr<Component> component = types.Create(componentBlueprint.typeName);
+                AttributeReader settings = componentBlueprint.settings;
                 (void)component->Configure(settings);  // checked when the template was loaded
                 node->AddComponent(std::move(component));
             }

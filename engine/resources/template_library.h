@@ -22,22 +22,22 @@ class World;
 
 // One checked template.
 struct NodeTemplate {
-    struct ComponentSpec {
+    struct ComponentBlueprint {
         std::string typeName;  // resolved full name
         AttributeReader settings;
     };
-    struct NodeSpec {
+    struct NodeBlueprint {
         std::string name;
         std::string tag;
         Vec2 position;
         Vec2 scale{1.0f, 1.0f};
         float rotation = 0.0f;
         bool active = true;
-        std::vector<ComponentSpec> components;
-        std::vector<NodeSpec> children;
+        std::vector<ComponentBlueprint> components;
+        std::vector<NodeBlueprint> children;
     };
     std::string file;
-    NodeSpec root;
+    NodeBlueprint root;
 };
 
 class TemplateLibrary {

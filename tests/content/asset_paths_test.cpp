@@ -106,31 +106,32 @@ std::string Listed(const std::vector<std::string>& problems) {
     return text;
 }
 
-using NodeSpec = engine::NodeTemplate::NodeSpec;
-using ComponentSpec = engine::NodeTemplate::ComponentSpec;
+using NodeBlueprint = engine::NodeTemplate::NodeBlueprint;
+using ComponentBlueprint = engine::NodeTemplate::ComponentBlueprint;
 
-const ComponentSpec* ComponentOf(const NodeSpec& node, std::string_view type) {
-    for (const ComponentSpec& component : node.components) {
+const ComponentBlueprint* ComponentOf(const NodeBlueprint& node, std::string_view type) {
+    for (const ComponentBlueprint& component : node.components) {
         if (component.typeName == type) return &component;
     }
     return nullptr;
 }
 
 // Every component of `type` in the tree, depth first.
-void CollectComponents(const NodeSpec& node, std::string_view type, std::vector<const ComponentSpec*>& out) {
-    if (const ComponentSpec* component = ComponentOf(node, type)) out.push_back(component);
-    for (const NodeSpec& child : node.children) CollectComponents(child, type, out);
+void CollectComponents(const NodeBlueprint& node, std::string_view type,
+                       std::vector<const ComponentBlueprint*>& out) {
+    if (const ComponentBlueprint* component = ComponentOf(node, type)) out.push_back(component);
+    for (const NodeBlueprint& child : node.children) CollectComponents(child, type, out);
 }
 
-const NodeSpec* ChildNamed(const NodeSpec& node, std::string_view name) {
-    for (const NodeSpec& child : node.children) {
+const NodeBlueprint* ChildNamed(const NodeBlueprint& node, std::string_view name) {
+    for (const NodeBlueprint& child : node.children) {
         if (child.name == name) return &child;
     }
     return nullptr;
 }
 
 // A setting as written; reading marks it used, so the checked template's settings stay untouched.
-std::string SettingOf(const ComponentSpec& component, std::string_view name) {
+std::string SettingOf(const ComponentBlueprint& component, std::string_view name) {
     engine::AttributeReader settings = component.settings;
     std::string value;
     (void)settings.Read(name, value);
@@ -168,7 +169,7 @@ protected:
     }
 
     // What one component of a checked template names: textures, sounds, clips and animator graphs.
-    void CheckReferences(const ComponentSpec& component, const std::string& where,
+    void CheckReferences(const ComponentBlueprint& component, const std::string& where,
                          std::vector<std::string>& problems) {
         auto report = [&](const engine::Error& error) {
             problems.push_back(where + ": " + error.Describe());
@@ -209,7 +210,8 @@ protected:
     }
 
     // The state graph an <Animator> plays, its clips loaded: from its controller file or its states.
-    engine::Result<std::shared_ptr<const engine::AnimatorController>> GraphOf(const ComponentSpec& animator) {
+    engine::Result<std::shared_ptr<const engine::AnimatorController>> GraphOf(
+        const ComponentBlueprint& animator) {
         if (const std::string controller = SettingOf(animator, "controller"); !controller.empty()) {
             return engine::LoadAnimatorController(Resources(), controller);
         }
@@ -221,7 +223,7 @@ protected:
     }
 
     // The checked template at `path`, or null with the reason added to `problems`.
-    const NodeSpec* LoadTemplate(const std::string& path, std::vector<std::string>& problems) {
+    const NodeBlueprint* LoadTemplate(const std::string& path, std::vector<std::string>& problems) {
         auto checked = Templates().Load(path);
         if (!checked) {
             problems.push_back(checked.GetError().Describe());
@@ -234,9 +236,9 @@ protected:
     // Images the play screen dresses by name: direct children of the template's root.
     void ExpectImages(const std::string& path, std::initializer_list<std::string_view> names,
                       std::vector<std::string>& problems) {
-        const NodeSpec* root = LoadTemplate(path, problems);
+        const NodeBlueprint* root = LoadTemplate(path, problems);
         for (std::string_view name : names) {
-            const NodeSpec* child = root ? ChildNamed(*root, name) : nullptr;
+            const NodeBlueprint* child = root ? ChildNamed(*root, name) : nullptr;
             if (root && !(child && ComponentOf(*child, "Engine.UI.Image"))) {
                 problems.push_back(path + ": no image \"" + std::string(name) + "\" below the root");
             }
@@ -244,12 +246,12 @@ protected:
     }
 
     // Every component of the tree at `node`; `path` names the node (its ancestors' names first).
-    void CheckReferences(const NodeSpec& node, const std::string& file, const std::string& path,
+    void CheckReferences(const NodeBlueprint& node, const std::string& file, const std::string& path,
                          std::vector<std::string>& problems) {
-        for (const ComponentSpec& component : node.components) {
+        for (const ComponentBlueprint& component : node.components) {
             CheckReferences(component, file + ": " + path + " <" + component.typeName + ">", problems);
         }
-        for (const NodeSpec& child : node.children)
+        for (const NodeBlueprint& child : node.children)
             CheckReferences(child, file, path + "/" + child.name, problems);
     }
 
@@ -352,8 +354,8 @@ TEST_F(AssetPaths, EveryMaterialLoads) {
 TEST_F(ContentTemplates, TheNoteHasItsImagesOneLabelAndATriggerForTheZones) {
     std::vector<std::string> problems;
     ExpectImages("Prefabs/Unit/unit", {"Image_back", "Image_element", "Image_tail"}, problems);
-    if (const NodeSpec* unit = LoadTemplate("Prefabs/Unit/unit", problems)) {
-        std::vector<const ComponentSpec*> labels, colliders;
+    if (const NodeBlueprint* unit = LoadTemplate("Prefabs/Unit/unit", problems)) {
+        std::vector<const ComponentBlueprint*> labels, colliders;
         CollectComponents(*unit, "Engine.UI.Text", labels);
         CollectComponents(*unit, "Engine.Physics.BoxCollider2D", colliders);
         if (labels.size() != 1)
@@ -379,9 +381,9 @@ TEST_F(ContentTemplates, EveryCreatureAnimatesTheFiveJudgementStates) {
     std::vector<std::string> problems;
     for (const ManifestEntry& entry : ReadManifest()) {
         if (entry.kind != "creature") continue;
-        const NodeSpec* creature = LoadTemplate(entry.path, problems);
+        const NodeBlueprint* creature = LoadTemplate(entry.path, problems);
         if (!creature) continue;
-        std::vector<const ComponentSpec*> animators;
+        std::vector<const ComponentBlueprint*> animators;
         CollectComponents(*creature, "Engine.Animation.Animator", animators);
         if (animators.empty()) {
             problems.push_back(entry.path + ": no Animator");
@@ -402,7 +404,7 @@ TEST_F(ContentTemplates, EveryCreatureAnimatesTheFiveJudgementStates) {
 TEST_F(ContentTemplates, EveryEffectHoldsItsParticlesOnItsRoot) {
     std::vector<std::string> problems;
     for (const std::string& path : XmlResourcesBelow("Prefabs/FX/fx_item")) {
-        const NodeSpec* effect = LoadTemplate(path, problems);
+        const NodeBlueprint* effect = LoadTemplate(path, problems);
         if (effect && !ComponentOf(*effect, "Engine.Particles.ParticleSystem")) {
             problems.push_back(path + ": the root has no ParticleSystem");
         }
