@@ -135,7 +135,8 @@ engine::Routine ADMgr::RequireRate() {
         engine::LogInfo("ADMgr requireRate - launch failed: " + launch->Outcome().GetError().Describe());
         co_return;
     }
-    GameMgr::Instance().SaveReview();
+    // Save logs its own failure, and the review has been shown either way.
+    (void)GameMgr::Instance().SaveReview();
 }
 
 }  // namespace Framework::AD

@@ -33,6 +33,15 @@ bool IsStage(int stage) {
     return false;
 }
 
+// The writers run inside Save's batch, where a failed write fails the whole batch and Commit
+// reports it: the single write's own status adds nothing.
+void BatchSetInt(engine::PreferenceStore& store, std::string_view key, int value) {
+    (void)store.SetInt(key, value);
+}
+void BatchSetString(engine::PreferenceStore& store, std::string_view key, std::string_view value) {
+    (void)store.SetString(key, value);
+}
+
 int ValueOr0(const std::map<int, int>& values, int key) {
     const auto found = values.find(key);
     return found != values.end() ? found->second : 0;
@@ -205,48 +214,48 @@ engine::Status GameMgr::ResetProgress() {
 }
 
 void GameMgr::WriteProgress(engine::PreferenceStore& store) const {
-    store.SetInt(kCompleteStageKey.name, _completeStage);
-    store.SetInt(kPlayTimeKey.name, _totalGameTime);
-    store.SetInt(kProgressNumberKey.name, _totalProgressNumber);
-    store.SetInt(kUserLevelKey.name, _userLevel);
-    store.SetInt(kLastPlayStageKey.name, _lastPlayStageIDX);
-    store.SetInt(kLastSongIndexKey.name, static_cast<int>(_currSongIDX));
-    store.SetString(kStageScoreKey.name, EncodePositions(_dicScore, kFirstStage));
-    store.SetString(kStageExpKey.name, EncodePositions(_dicStageExp, kFirstStage));
+    BatchSetInt(store, kCompleteStageKey.name, _completeStage);
+    BatchSetInt(store, kPlayTimeKey.name, _totalGameTime);
+    BatchSetInt(store, kProgressNumberKey.name, _totalProgressNumber);
+    BatchSetInt(store, kUserLevelKey.name, _userLevel);
+    BatchSetInt(store, kLastPlayStageKey.name, _lastPlayStageIDX);
+    BatchSetInt(store, kLastSongIndexKey.name, static_cast<int>(_currSongIDX));
+    BatchSetString(store, kStageScoreKey.name, EncodePositions(_dicScore, kFirstStage));
+    BatchSetString(store, kStageExpKey.name, EncodePositions(_dicStageExp, kFirstStage));
 }
 
 void GameMgr::WriteUserExp(engine::PreferenceStore& store) const {
-    store.SetString(kUserExpKey.name, std::to_string(_userExp));
+    BatchSetString(store, kUserExpKey.name, std::to_string(_userExp));
 }
 
 // The chosen language, not the running one: a choice made in the settings must survive every later
 // save of this run, which would otherwise put the running language back.
 void GameMgr::WriteLanguage(engine::PreferenceStore& store) const {
-    store.SetInt(kLanguageKey.name, static_cast<int>(_chosenLanguage));
+    BatchSetInt(store, kLanguageKey.name, static_cast<int>(_chosenLanguage));
 }
 
 void GameMgr::WriteNoteSync(engine::PreferenceStore& store) const {
-    store.SetInt(kNoteSyncKey.name, _noteSync);
+    BatchSetInt(store, kNoteSyncKey.name, _noteSync);
 }
 
 void GameMgr::WriteQuiz(engine::PreferenceStore& store) const {
-    store.SetString(kQuizPercentKey.name, EncodeQuiz({_quizSuccessCount, _quizTotalCount}));
+    BatchSetString(store, kQuizPercentKey.name, EncodeQuiz({_quizSuccessCount, _quizTotalCount}));
 }
 
 void GameMgr::WriteReview(engine::PreferenceStore& store) const {
-    store.SetInt(kShowReviewKey.name, 1);
+    BatchSetInt(store, kShowReviewKey.name, 1);
 }
 
 void GameMgr::WriteOption(engine::PreferenceStore& store) const {
-    store.SetString(kOptionKey.name, EncodePositions(_dicOption, kFirstOption));
+    BatchSetString(store, kOptionKey.name, EncodePositions(_dicOption, kFirstOption));
 }
 
 void GameMgr::WriteItems(engine::PreferenceStore& store) const {
-    store.SetString(kItemKey.name, EncodePairs(_dicItem));
+    BatchSetString(store, kItemKey.name, EncodePairs(_dicItem));
 }
 
 void GameMgr::WriteTutorials(engine::PreferenceStore& store) const {
-    store.SetString(kTutorialKey.name, EncodePairs(_dicTutorial));
+    BatchSetString(store, kTutorialKey.name, EncodePairs(_dicTutorial));
 }
 
 bool GameMgr::IsUseItem(int id) const {

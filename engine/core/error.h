@@ -1,4 +1,5 @@
-// Errors as values: what went wrong, and where in which file when a file is to blame.
+// Errors as values: what went wrong, and where in which file when a file is to blame. All three
+// types are [[nodiscard]]: a caller handles the outcome or discards it with (void) and a reason.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-struct Error {
+struct [[nodiscard]] Error {
     Error(std::string message_, std::string file_ = {}, int line_ = 0)
         : message(std::move(message_)), file(std::move(file_)), line(line_) {}
 
@@ -22,7 +23,7 @@ struct Error {
 
 // A value or the error that prevented it.
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : _state(std::move(value)) {}
     Result(Error error) : _state(std::move(error)) {}
@@ -39,7 +40,7 @@ private:
 };
 
 // Success or the error: for operations that produce nothing.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Error error) : _error(std::move(error)) {}

@@ -10,7 +10,8 @@ PreferenceBatch::PreferenceBatch(PreferenceStore& store) : _store(&store) {
 }
 
 PreferenceBatch::~PreferenceBatch() {
-    if (_store != nullptr) _store->EndBatch(*this, false);
+    // A destructor cannot report: EndBatch logs the rollback and any failure of it.
+    if (_store != nullptr) (void)_store->EndBatch(*this, false);
 }
 
 Status PreferenceBatch::Commit() {

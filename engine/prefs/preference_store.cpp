@@ -167,7 +167,8 @@ PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : _impl(std::move(i
 PreferenceStore::~PreferenceStore() {
     if (_impl->openBatches.empty()) return;
     _impl->Fail(Error{"the store closed while the batch was open", _impl->file.string()});
-    EndTransaction(false);
+    // The failure above is logged, and so is a rollback that fails in turn.
+    (void)EndTransaction(false);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
