@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "tables/rows/row_columns.h"
 
 namespace engine {
 class ResourceLoader;
@@ -25,6 +28,9 @@ public:
     virtual void Unload() = 0;
     // The table's file name ("StageTable"); empty for a container that names none.
     virtual std::string_view SourceFileName() const { return {}; }
+    // The row type's columns in file order, and the one that keys the rows.
+    virtual std::span<const RowColumn> Columns() const = 0;
+    virtual std::string_view KeyColumn() const = 0;
 
     // Read table `fileName` and add its rows; false, with the failure logged, when the file cannot
     // be read or has no "data" element. A malformed row raises a TableDataError, leaving the rows

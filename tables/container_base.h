@@ -6,6 +6,8 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     const T* Find(std::uint32_t key) const { return Find(static_cast<std::int32_t>(key)); }
     bool IsExistIndex(std::int32_t key) const override { return _dicItem.contains(key); }
     std::size_t Count() const override { return _dicItem.size(); }
+    std::span<const RowColumn> Columns() const override { return T::kColumns; }
+    std::string_view KeyColumn() const override { return T::kKeyColumn; }
     const std::unordered_map<std::int32_t, const T*>& GetTableItems() const { return _dicItem; }
     // (key, row) pairs in load order: file order, with repeated keys left out.
     class Enumeration;

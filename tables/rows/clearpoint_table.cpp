@@ -1,15 +1,9 @@
 #include "tables/rows/clearpoint_table.h"
 
 #include "tables/base_data_row.h"
-#include "tables/rows/column_limits.h"
 
 namespace Framework::Table {
 
-void ClearpointTable::DoField(const BaseDataRow& row) {
-    row.GetData(m_dwID, "ID");
-    row.GetStringData(m_szState, kNameLength, "State");
-    row.GetArrayData(m_dwPercentage, "Percentage");
-    row.GetData(m_dwStageClear, "StageClear");
-}
+NUKLETS_TABLE_ROW_READER(ClearpointTable, NUKLETS_CLEARPOINT_TABLE_COLUMNS)
 
 }  // namespace Framework::Table

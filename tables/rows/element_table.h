@@ -1,23 +1,20 @@
 // Sound data of one element (file "ElementTable", key "Index").
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "tables/rows/row_columns.h"
+
+#define NUKLETS_ELEMENT_TABLE_COLUMNS(NUMBER, TEXT, NUMBERS, TEXTS) \
+    NUMBER(Index)                                                   \
+    TEXT(Interval, kNameLength)                                     \
+    TEXT(Soundtrack, kNameLength)                                   \
+    NUMBER(Unit)
 
 namespace Framework::Table {
-
-class BaseDataRow;
 
 struct ElementTable {
     struct ItemCount {};
 
-    std::uint32_t m_dwIndex = 0;
-    std::string m_szInterval;
-    std::string m_szSoundtrack;
-    std::uint32_t m_dwUnit = 0;
-
-    void DoField(const BaseDataRow& row);
-    std::uint32_t getidx() const { return m_dwIndex; }
+    NUKLETS_TABLE_ROW(NUKLETS_ELEMENT_TABLE_COLUMNS, Index)
 };
 
 }  // namespace Framework::Table

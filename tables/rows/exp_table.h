@@ -1,24 +1,21 @@
 // One user level (file "ExpTable", key "ID" = level).
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "tables/rows/row_columns.h"
+
+// SongExp: total experience above which the user leaves this level.
+#define NUKLETS_EXP_TABLE_COLUMNS(NUMBER, TEXT, NUMBERS, TEXTS) \
+    NUMBER(ID)                                                  \
+    NUMBER(SongExp)                                             \
+    TEXT(BurningImg, kNameLength)                               \
+    TEXT(BurningFx, kNameLength)
 
 namespace Framework::Table {
-
-class BaseDataRow;
 
 struct ExpTable {
     struct ItemCount {};
 
-    std::uint32_t m_dwID = 0;
-    // Total experience above which the user leaves this level.
-    std::uint32_t m_dwSongExp = 0;
-    std::string m_szBurningImg;
-    std::string m_szBurningFx;
-
-    void DoField(const BaseDataRow& row);
-    std::uint32_t getidx() const { return m_dwID; }
+    NUKLETS_TABLE_ROW(NUKLETS_EXP_TABLE_COLUMNS, ID)
 };
 
 }  // namespace Framework::Table

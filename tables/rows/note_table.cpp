@@ -4,12 +4,6 @@
 
 namespace Framework::Table {
 
-void NoteTable::DoField(const BaseDataRow& row) {
-    row.GetData(m_dwlndex, "lndex");
-    row.GetData(m_dwLineGroup, "LineGroup");
-    row.GetData(m_dwDirection, "Direction");
-    row.GetArrayData(m_dwElementKey, "ElementKey");
-    row.GetArrayData(m_dwElementKeyPress, "ElementKeyPress");
-}
+NUKLETS_TABLE_ROW_READER(NoteTable, NUKLETS_NOTE_TABLE_COLUMNS)
 
 }  // namespace Framework::Table

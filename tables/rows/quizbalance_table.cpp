@@ -4,10 +4,6 @@
 
 namespace Framework::Table {
 
-void QuizbalanceTable::DoField(const BaseDataRow& row) {
-    row.GetData(m_dwstageidx, "stageidx");
-    row.GetArrayData(m_dwquiztbidx_min, "quiztbidx_min");
-    row.GetArrayData(m_dwquiztbidx_max, "quiztbidx_max");
-}
+NUKLETS_TABLE_ROW_READER(QuizbalanceTable, NUKLETS_QUIZBALANCE_TABLE_COLUMNS)
 
 }  // namespace Framework::Table

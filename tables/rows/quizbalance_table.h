@@ -2,13 +2,14 @@
 // five ranges [min, max) of question ids.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
+#include "tables/rows/row_columns.h"
+
+#define NUKLETS_QUIZBALANCE_TABLE_COLUMNS(NUMBER, TEXT, NUMBERS, TEXTS) \
+    NUMBER(stageidx)                                                    \
+    NUMBERS(quiztbidx_min, ItemCount::equiztbidx_min)                   \
+    NUMBERS(quiztbidx_max, ItemCount::equiztbidx_max)
 
 namespace Framework::Table {
-
-class BaseDataRow;
 
 struct QuizbalanceTable {
     struct ItemCount {
@@ -16,12 +17,7 @@ struct QuizbalanceTable {
         static constexpr std::size_t equiztbidx_max = 5;
     };
 
-    std::uint32_t m_dwstageidx = 0;
-    std::array<std::uint32_t, ItemCount::equiztbidx_min> m_dwquiztbidx_min{};
-    std::array<std::uint32_t, ItemCount::equiztbidx_max> m_dwquiztbidx_max{};
-
-    void DoField(const BaseDataRow& row);
-    std::uint32_t getidx() const { return m_dwstageidx; }
+    NUKLETS_TABLE_ROW(NUKLETS_QUIZBALANCE_TABLE_COLUMNS, stageidx)
 };
 
 }  // namespace Framework::Table

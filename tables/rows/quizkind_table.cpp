@@ -4,17 +4,6 @@
 
 namespace Framework::Table {
 
-void QuizkindTable::DoField(const BaseDataRow& row) {
-    row.GetData(m_dwIndex, "Index");
-    row.GetData(m_dwQuziNameidx, "QuziNameidx");
-    row.GetData(m_dwQuziCommentIDX, "QuziCommentIDX");
-    row.GetData(m_dwTaget, "Taget");
-    row.GetData(m_dwMin, "Min");
-    row.GetData(m_dwMax, "Max");
-    row.GetData(m_dwTotal, "Total");
-    row.GetData(m_dwGood, "Good");
-    row.GetData(m_dwMiddle, "Middle");
-    row.GetData(m_dwWrong, "Wrong");
-}
+NUKLETS_TABLE_ROW_READER(QuizkindTable, NUKLETS_QUIZKIND_TABLE_COLUMNS)
 
 }  // namespace Framework::Table

@@ -1,27 +1,21 @@
 // The text of a UI label in every language (file "UiLocalizedTable", key "index", lower case).
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "tables/rows/row_columns.h"
+
+// language: in eLanguage order; languages past the last entry have no text.
+#define NUKLETS_UI_LOCALIZED_TABLE_COLUMNS(NUMBER, TEXT, NUMBERS, TEXTS) \
+    NUMBER(index)                                                        \
+    TEXTS(language, ItemCount::elanguage, kTextLength)
 
 namespace Framework::Table {
-
-class BaseDataRow;
 
 struct UiLocalizedTable {
     struct ItemCount {
         static constexpr std::size_t elanguage = 10;
     };
 
-    std::uint32_t m_dwindex = 0;
-    // In eLanguage order; languages past the last entry have no text.
-    std::array<std::optional<std::string>, ItemCount::elanguage> m_szlanguage;
-
-    void DoField(const BaseDataRow& row);
-    std::uint32_t getidx() const { return m_dwindex; }
+    NUKLETS_TABLE_ROW(NUKLETS_UI_LOCALIZED_TABLE_COLUMNS, index)
 };
 
 }  // namespace Framework::Table

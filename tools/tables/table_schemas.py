@@ -3,6 +3,7 @@
 Each column is (name, kind, size): kind is a table_writer kind; size is the most characters of a
 string (or of each string entry) or the exact number of entries of a number array, and the most
 entries of a string array (which may hold fewer).
+The row types in tables/rows/ list the same columns; check_row_columns.py (run by ctest) compares them.
 """
 
 LANGUAGES = ("en", "ko", "ja", "zh_hans", "zh_hant", "es", "ru", "pt", "th", "vi")
