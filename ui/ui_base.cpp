@@ -22,6 +22,7 @@ bool UIBase::Initialize(std::string_view strTemplatePath, engine::Node* refParen
     if (strTemplatePath.empty() || !refParent) return false;
     _dicControlList.clear();
     _lastDepth = 0;
+    _templatePath = strTemplatePath;
     return LoadUI(strTemplatePath, *refParent);
 }
 
@@ -84,7 +85,10 @@ void UIBase::SendToMessage(int nMessage, std::string_view szCallUID, int nValue)
 
 engine::Node* UIBase::FindControl(std::string_view strName) const {
     auto found = _dicControlList.find(strName);
-    return found == _dicControlList.end() ? nullptr : found->second.Get();
+    if (found != _dicControlList.end()) return found->second.Get();
+    engine::LogWarning("FindControl - " + std::string(UIID()) + " has no control \"" + std::string(strName) +
+                       "\" in " + TemplateName());
+    return nullptr;
 }
 
 void UIBase::ActiveControl(std::string_view controlName, bool active) {
@@ -105,7 +109,19 @@ void UIBase::RemoveControl(std::string_view controlName) {
 }
 
 void UIBase::ButtonAddListner(std::string_view strName, std::function<void()> call) {
-    if (auto* button = FindControl<engine::Button>(strName)) button->AddClickListener(std::move(call));
+    engine::Node* control = FindControl(strName);
+    if (!control) return;
+    if (auto* button = control->GetComponent<engine::Button>()) {
+        button->AddClickListener(std::move(call));
+    } else {
+        engine::LogWarning("ButtonAddListner - " + std::string(UIID()) + ": control \"" +
+                           std::string(strName) + "\" in " + TemplateName() + " is not a button");
+    }
+}
+
+// A popup that comes with its own template is entered without Initialize, so it has no path.
+std::string UIBase::TemplateName() const {
+    return _templatePath.empty() ? "its own tree" : "template \"" + _templatePath + "\"";
 }
 
 bool UIBase::InitUIControls(engine::Node* obj) {

@@ -45,6 +45,8 @@ public:
     virtual int LASTDEPTH() { return _lastDepth; }
     virtual void SetLASTDEPTH(int depth) { _lastDepth = depth; }
 
+    // The node named `strName` in this UI's template, or null with a warning naming the UI, the
+    // control and the template: a renamed node must not leave a control silently dead.
     engine::Node* FindControl(std::string_view strName) const;
     template <typename T>
     T* FindControl(std::string_view strName) const {
@@ -70,8 +72,10 @@ public:
 private:
     bool LoadUI(std::string_view path, engine::Node& parent);
     void UnLoadUI();
+    std::string TemplateName() const;
 
     engine::Handle<engine::Node> _objRoot;
+    std::string _templatePath;
     int _lastDepth = 0;
     engine::Handle<UIBase> _parentUI;
     engine::Handle<UIBase> _callUI;
