@@ -10,19 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/game_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -42,7 +36,7 @@ GameRun RunGame(const testing_support::TempFolder& folder, const std::string& fl
                                 (folder.Path() / "data").string() + " --assets " + NUKLETS_SOURCE_DIR +
                                 "/assets " + flags + " > " + output.string() + " 2>&1";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(output)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::FileText(output)};
 }
 
 // The logo leaves 0.1 s in, its movie runs about 3.6 s and a switch fades for 2.1 s, so the title
@@ -61,7 +55,9 @@ TEST(ExecutableFlow, AScriptedPressOnStartLeadsFromTheLogoThroughTheTitleToTheSt
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const fs::path& shot : {logo, title, stage})
         ASSERT_TRUE(fs::exists(shot)) << shot << "\n" << run.output;
-    const std::string logoPixels = ReadAll(logo), titlePixels = ReadAll(title), stagePixels = ReadAll(stage);
+    const std::string logoPixels = testing_support::FileText(logo),
+                      titlePixels = testing_support::FileText(title),
+                      stagePixels = testing_support::FileText(stage);
     EXPECT_NE(logoPixels, titlePixels);
     EXPECT_NE(titlePixels, stagePixels);
     EXPECT_NE(logoPixels, stagePixels);

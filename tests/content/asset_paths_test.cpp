@@ -19,6 +19,7 @@
 #include "engine/materials/material_asset.h"
 #include "engine/runtime/headless_driver.h"
 #include "engine/xml/xml_document.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -32,13 +33,6 @@ struct ManifestEntry {
     std::string path;
     std::string kind;
 };
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // The string value of the next `"key": "value"` pair at or after `from`, moving `from` past it.
 // The manifest's strings are plain resource paths, kinds and descriptions; escapes are kept as written.
@@ -58,7 +52,7 @@ std::optional<std::string> NextString(const std::string& json, const std::string
 
 // The manifest lists each asset as {"path": ..., "kind": ..., "description": ...}.
 std::vector<ManifestEntry> ReadManifest() {
-    const std::string json = ReadFile(kManifest);
+    const std::string json = testing_support::FileText(kManifest);
     std::vector<ManifestEntry> entries;
     std::size_t from = 0;
     while (std::optional<std::string> path = NextString(json, "path", from)) {
@@ -96,7 +90,7 @@ std::vector<std::string> XmlResourcesBelow(const std::string& folder) {
 
 std::string DocumentElement(const std::string& resourcePath) {
     const fs::path file = kAssets / (resourcePath + ".xml");
-    auto document = engine::XmlDocument::Parse(ReadFile(file), file.string());
+    auto document = engine::XmlDocument::Parse(testing_support::FileText(file), file.string());
     return document ? std::string(document.Value().Root().Name()) : std::string();
 }
 

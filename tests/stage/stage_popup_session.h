@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/file_text.h"
 #include "tests/ui/game_session.h"
 #include "ui/ui_mgr.h"
 
@@ -42,10 +43,7 @@ inline std::string WithCell(std::string table, int index, std::string_view colum
 class EdgeStageAssets : public ui_test::AssetsCopy {
 public:
     EdgeStageAssets() {
-        std::ifstream file(ui_test::kAssets / "Table" / "StageTable.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string table = text.str();
+        std::string table = testing_support::FileText(ui_test::kAssets / "Table" / "StageTable.xml");
         table = WithCell(table, kLastStage - 1, "StartUnitIDX", "118");
         table = WithCell(table, kLastStage, "StartUnitIDX", "117");
         table = WithCell(table, kAlwaysAdStage, "ADPercentage", "100");

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine::prefs_test {
@@ -13,8 +13,7 @@ namespace engine::prefs_test {
 using testing_support::TempFolder;
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing_support::FileText(file);
 }
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {

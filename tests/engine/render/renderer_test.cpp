@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/file_text.h"
 
 namespace engine {
 namespace {
@@ -170,8 +171,7 @@ TEST(RenderRenderer, WithoutADisplayTheGameSaysToUseHeadlessAndFails) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
-    std::ifstream stream(output);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string text = testing_support::FileText(output);
     EXPECT_NE(text.find("--headless"), std::string::npos) << text;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/runtime/runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/headless_driver.h"
+#include "tests/support/file_text.h"
 #include "tests/support/recording_component.h"
 #include "tests/support/temp_folder.h"
 
@@ -76,7 +76,8 @@ TEST(Runtime, OneFrameRunsItsStepsInOrder) {
     journal.clear();
     driver.GetWorld().Destroy(*doomed);
     driver.RunFrames(1);
-    EXPECT_EQ(journal, (Journal{"events", "simulation", "tick", "routine", "draw", "end of frame", "destroyed"}));
+    EXPECT_EQ(journal,
+              (Journal{"events", "simulation", "tick", "routine", "draw", "end of frame", "destroyed"}));
 }
 
 TEST(Runtime, FixedClockCountsFramesAndTimeAndStopsAtItsLimits) {
@@ -156,9 +157,9 @@ TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
 TEST(NukletsExecutable, RunsHeadlessForAFixedNumberOfFramesAndExitsZero) {
     testing_support::TempFolder folder;
     const std::string command = std::string(NUKLETS_GAME_EXE) +
-                                " --headless --fixed-dt 0.0166667 --frames 120 --data-dir " + folder.Path().string() +
-                                " --assets " + NUKLETS_SOURCE_DIR + "/assets > " + (folder.Path() / "out.txt").string() +
-                                " 2>&1";
+                                " --headless --fixed-dt 0.0166667 --frames 120 --data-dir " +
+                                folder.Path().string() + " --assets " + NUKLETS_SOURCE_DIR + "/assets > " +
+                                (folder.Path() / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
 }
@@ -166,12 +167,12 @@ TEST(NukletsExecutable, RunsHeadlessForAFixedNumberOfFramesAndExitsZero) {
 TEST(NukletsExecutable, UnknownFlagIsAnErrorWithTheUsage) {
     testing_support::TempFolder folder;
     const auto output = folder.Path() / "out.txt";
-    const std::string command = std::string(NUKLETS_GAME_EXE) + " --no-such-flag > " + output.string() + " 2>&1";
+    const std::string command =
+        std::string(NUKLETS_GAME_EXE) + " --no-such-flag > " + output.string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream stream(output);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string text = testing_support::FileText(output);
     EXPECT_NE(text.find("unknown flag '--no-such-flag'"), std::string::npos);
     EXPECT_NE(text.find("Usage: nuklets"), std::string::npos);
 }
