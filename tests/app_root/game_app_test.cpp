@@ -1,14 +1,13 @@
-#include "app/game_app.h"
+#include "app_root/game_app.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 
-#include "app/game_entry.h"
 #include "app/main_frame.h"
+#include "app_root/game_entry.h"
 #include "engine/core/log.h"
 #include "engine/runtime/headless_driver.h"
 #include "progress/game_mgr.h"
@@ -21,7 +20,8 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets";
 
-engine::RuntimeOptions OptionsFor(const testing_support::TempFolder& data, const std::filesystem::path& assets) {
+engine::RuntimeOptions OptionsFor(const testing_support::TempFolder& data,
+                                  const std::filesystem::path& assets) {
     engine::RuntimeOptions options;
     options.dataFolder = data.Path();
     options.assetsRoot = assets;
@@ -65,10 +65,11 @@ TEST_F(GameAppTest, RestartRunsTheShutdownOnceAndTheStartUpAgain) {
     GameApp::LoadLevel(0);
     driver.RunFrames(1);
 
-    for (const char* released : {"Framework.Common.CommonData Destroy!", "Framework.GameMgr Destroy!",
-                                 "Framework.Localization.LocalizationMgr Destroy!",
-                                 "Framework.Table.DataTableMgr Destroy!", "Framework.Resource.ResourceMgr Destroy!",
-                                 "Framework.Render.RenderMgr Destroy!", "Framework.MainFrame Destroy!"}) {
+    for (const char* released :
+         {"Framework.Common.CommonData Destroy!", "Framework.GameMgr Destroy!",
+          "Framework.Localization.LocalizationMgr Destroy!", "Framework.Table.DataTableMgr Destroy!",
+          "Framework.Resource.ResourceMgr Destroy!", "Framework.Render.RenderMgr Destroy!",
+          "Framework.MainFrame Destroy!"}) {
         EXPECT_EQ(log.Count(released), 1u) << released;
     }
     EXPECT_EQ(log.Count("Table Load : "), 13u) << "the start-up ran again";
@@ -109,8 +110,8 @@ TEST(GameAppLoadLevel, WithoutARootTheStartSceneLoadsDirectly) {
 }
 
 // A copy of the game's tables with one of them broken.
-std::filesystem::path AssetsWithBrokenTable(const testing_support::TempFolder& folder, const std::string& table,
-                                            const std::string& text) {
+std::filesystem::path AssetsWithBrokenTable(const testing_support::TempFolder& folder,
+                                            const std::string& table, const std::string& text) {
     const std::filesystem::path assets = folder.Path() / "assets";
     std::filesystem::create_directories(assets);
     std::filesystem::copy(kAssets / "Table", assets / "Table", std::filesystem::copy_options::recursive);
@@ -127,7 +128,8 @@ TEST(GameAppBrokenTable, AMalformedTableStopsTheStartUpWithItsFileAndReason) {
     RegisterGame(driver.GetRuntime());
     driver.RunFrames(3);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "UnitTable"), 1u) << "one error line names the file";
-    EXPECT_EQ(Localization::LocalizationMgr::RegisteredInstance(), nullptr) << "the steps after it do not run";
+    EXPECT_EQ(Localization::LocalizationMgr::RegisteredInstance(), nullptr)
+        << "the steps after it do not run";
     EXPECT_EQ(Framework::GameMgr::RegisteredInstance(), nullptr);
     EXPECT_NE(TheAPP::GetGameApp(), nullptr) << "the application stays up";
 }
@@ -136,9 +138,9 @@ TEST(GameAppBrokenTable, TheExecutableStaysUpAndExitsZeroAtItsLimit) {
     testing_support::TempFolder folder;
     const auto assets = AssetsWithBrokenTable(folder, "StageTable", "<table><data><row><Index>x</Index>");
     const auto output = folder.Path() / "log.txt";
-    const std::string command = std::string(NUKLETS_GAME_EXE) + " --headless --fixed-dt 0.02 --seconds 1 --data-dir " +
-                                folder.Path().string() + " --assets " + assets.string() + " > " + output.string() +
-                                " 2>&1";
+    const std::string command =
+        std::string(NUKLETS_GAME_EXE) + " --headless --fixed-dt 0.02 --seconds 1 --data-dir " +
+        folder.Path().string() + " --assets " + assets.string() + " > " + output.string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "no crash, no abort";
     EXPECT_EQ(WEXITSTATUS(status), 0);

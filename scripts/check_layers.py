@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks that every #include keeps to the layers below.
+
+    python3 scripts/check_layers.py [ROOT]      (default: the repository this script is in)
+
+Each rule names a folder (a top-level folder, or a deeper one such as "engine/render") and the
+folders its files may include besides themselves. A file obeys the rule of the deepest folder that
+holds it. A quoted include is checked against the folder it starts with; an angle include against
+the library headers the folder may not use. Prints one line per broken include and exits 1 when
+there is any.
+"""
+
+import pathlib
+import re
+import sys
+
+# The third-party headers only the engine may include, by the first part of their path.
+ENGINE_ONLY_HEADERS = ("SDL", "box2d", "pugixml", "sqlite3", "libav", "libsw")
+
+# The game's folders, lowest first. Each may include the engine and the folders listed with it;
+# a folder never includes one above it. To add a folder, add its row at its place in the order.
+RULES = {
+    "app": ("engine",),
+    "tables": ("engine", "app"),
+    "progress": ("engine", "app", "tables"),
+    "ui": ("engine", "app", "tables", "progress"),
+    # The screens' folders: each screen and its popups, over the UI layer. Peers do not include
+    # each other, except play, which plays its sounds itself.
+    "scenes": ("engine", "app", "tables", "progress", "ui"),
+    "sound": ("engine", "app", "tables", "progress", "ui"),
+    "ads": ("engine", "app", "tables", "progress", "ui"),
+    "play": ("engine", "app", "tables", "progress", "ui", "sound"),
+    "stage": ("engine", "app", "tables", "progress", "ui", "sound"),
+    "quiz": ("engine", "app", "tables", "progress", "ui", "sound"),
+    # The application root: starts every manager and registers every type.
+    "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "stage",
+                 "quiz"),
+    # The engine knows nothing of the game. Rows for its modules ("engine/render": (...)) go here;
+    # a module without a row may include any of the engine.
+    "engine": ("engine",),
+}
+GAME_FOLDERS = [folder for folder in RULES if not folder.startswith("engine")]
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
+
+
+def rule_for(relative: pathlib.PurePosixPath):
+    """The deepest folder with a rule that holds the file, or None when none does."""
+    parts = relative.parts[:-1]
+    for depth in range(len(parts), 0, -1):
+        folder = "/".join(parts[:depth])
+        if folder in RULES:
+            return folder
+    return None
+
+
+def target_folder(include: str):
+    """The ruled folder an include path names: the deepest one it starts with."""
+    parts = include.split("/")[:-1]
+    for depth in range(len(parts), 0, -1):
+        folder = "/".join(parts[:depth])
+        if folder in RULES:
+            return folder
+    return None
+
+
+def allowed(folder: str, target: str) -> bool:
+    if target == folder or target.startswith(folder + "/"):
+        return True
+    return any(target == used or target.startswith(used + "/") for used in RULES[folder])
+
+
+def check_file(root: pathlib.Path, path: pathlib.Path):
+    relative = pathlib.PurePosixPath(path.relative_to(root).as_posix())
+    folder = rule_for(relative)
+    if folder is None:
+        return []
+    problems = []
+    text = path.read_text(encoding="utf-8", errors="replace")
+    for match in INCLUDE.finditer(text):
+        kind, include = match.groups()
+        line = text.count("\n", 0, match.start()) + 1
+        if kind == "<":
+            if folder in GAME_FOLDERS and include.startswith(ENGINE_ONLY_HEADERS):
+                problems.append(f"{relative}:{line}: the game includes the library header <{include}>;"
+                                " only the engine may")
+            continue
+        target = target_folder(include)
+        if target is not None and not allowed(folder, target):
+            problems.append(f"{relative}:{line}: {folder}/ may not include \"{include}\" ({target}/ is not"
+                            f" among {', '.join(RULES[folder])})")
+    return problems
+
+
+def check(root: pathlib.Path):
+    problems = []
+    for top in sorted({folder.split("/")[0] for folder in RULES}):
+        base = root / top
+        if not base.is_dir():
+            continue
+        for path in sorted(base.rglob("*")):
+            if path.suffix in SOURCE_SUFFIXES and path.is_file():
+                problems.extend(check_file(root, path))
+    return problems
+
+
+def main(argv):
+    root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+    problems = check(root)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} includes break the layers")
+        return 1
+    print("every include keeps to its layer")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
