@@ -4,9 +4,10 @@
     python3 scripts/check_layers.py [ROOT]      (default: the repository this script is in)
 
 Each rule names a folder (a top-level folder, or a deeper one such as "engine/render") and the
-folders its files may include besides themselves. A file obeys the rule of the deepest folder that
-holds it. A quoted include is checked against the folder it starts with; an angle include against
-the library headers the folder may not use. Prints one line per broken include and exits 1 when
+folders its files may include besides their own. A file obeys the rule of the deepest folder that
+holds it. A quoted include that starts with one of the ruled top-level folders must start with the
+file's own folder or one it may use; an angle include must not be a library header the game may
+not use. Prints one line per broken include and exits 1 when
 there is any.
 """
 
@@ -54,20 +55,12 @@ def rule_for(relative: pathlib.PurePosixPath):
     return None
 
 
-def target_folder(include: str):
-    """The ruled folder an include path names: the deepest one it starts with."""
-    parts = include.split("/")[:-1]
-    for depth in range(len(parts), 0, -1):
-        folder = "/".join(parts[:depth])
-        if folder in RULES:
-            return folder
-    return None
+TOP_FOLDERS = {folder.split("/")[0] for folder in RULES}
 
 
-def allowed(folder: str, target: str) -> bool:
-    if target == folder or target.startswith(folder + "/"):
-        return True
-    return any(target == used or target.startswith(used + "/") for used in RULES[folder])
+def allowed(folder: str, include: str) -> bool:
+    """Whether a file under `folder` may include the path: its own folder's or a used folder's."""
+    return any(include.startswith(used + "/") for used in (folder, *RULES[folder]))
 
 
 def check_file(root: pathlib.Path, path: pathlib.Path):
@@ -85,16 +78,25 @@ def check_file(root: pathlib.Path, path: pathlib.Path):
                 problems.append(f"{relative}:{line}: the game includes the library header <{include}>;"
                                 " only the engine may")
             continue
-        target = target_folder(include)
-        if target is not None and not allowed(folder, target):
-            problems.append(f"{relative}:{line}: {folder}/ may not include \"{include}\" ({target}/ is not"
-                            f" among {', '.join(RULES[folder])})")
+        if include.split("/")[0] in TOP_FOLDERS and not allowed(folder, include):
+            problems.append(f"{relative}:{line}: {folder}/ may not include \"{include}\" (it may use"
+                            f" {', '.join(RULES[folder])})")
+    return problems
+
+
+def table_problems():
+    """A game folder may only use the engine and the folders before it in the table."""
+    problems = []
+    for index, folder in enumerate(GAME_FOLDERS):
+        for used in RULES[folder]:
+            if used != "engine" and used not in GAME_FOLDERS[:index]:
+                problems.append(f"the layer table lets {folder}/ use {used}/, which is not below it")
     return problems
 
 
 def check(root: pathlib.Path):
     problems = []
-    for top in sorted({folder.split("/")[0] for folder in RULES}):
+    for top in sorted(TOP_FOLDERS):
         base = root / top
         if not base.is_dir():
             continue
@@ -106,11 +108,11 @@ def check(root: pathlib.Path):
 
 def main(argv):
     root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
-    problems = check(root)
+    problems = table_problems() + check(root)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} includes break the layers")
+        print(f"wrong includes: {len(problems)}")
         return 1
     print("every include keeps to its layer")
     return 0
