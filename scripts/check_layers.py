@@ -41,6 +41,7 @@ RULES = {
     "engine": ("engine",),
 }
 GAME_FOLDERS = [folder for folder in RULES if not folder.startswith("engine")]
+TOP_FOLDERS = {folder.split("/")[0] for folder in RULES}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
@@ -53,9 +54,6 @@ def rule_for(relative: pathlib.PurePosixPath):
         if folder in RULES:
             return folder
     return None
-
-
-TOP_FOLDERS = {folder.split("/")[0] for folder in RULES}
 
 
 def allowed(folder: str, include: str) -> bool:
