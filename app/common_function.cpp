@@ -1,7 +1,6 @@
 #include "app/common_function.h"
 
 #include "app/define/string_define.h"
-#include "ui/localization_mgr.h"
 
 namespace Framework::Common {
 
@@ -15,23 +14,33 @@ std::string CommonFunction::_SplitFileName(std::string_view strFilePath) {
 std::string CommonFunction::GetAnimName(DEFINE::eAnimState animState) {
     using DEFINE::eAnimState;
     switch (animState) {
-        case eAnimState::ANIM_STATE_IDLE: return "Henry_idle";
+        case eAnimState::ANIM_STATE_IDLE:
+            return "Henry_idle";
         case eAnimState::ANIM_STATE_GOOD:
-        case eAnimState::ANIM_STATE_GREAT: return "Henry_good";  // Great shows the Good clip
-        case eAnimState::ANIM_STATE_PERFECT: return "Henry_perfect";
-        case eAnimState::ANIM_STATE_BAD: return "Henry_bad";
-        default: return {};
+        case eAnimState::ANIM_STATE_GREAT:
+            return "Henry_good";  // Great shows the Good clip
+        case eAnimState::ANIM_STATE_PERFECT:
+            return "Henry_perfect";
+        case eAnimState::ANIM_STATE_BAD:
+            return "Henry_bad";
+        default:
+            return {};
     }
+}
+
+std::string CommonFunction::StringTableText(std::uint32_t index) {
+    const auto* texts = dynamic_cast<const IStringTableTexts*>(_stringTable.Get());
+    return texts ? texts->GetStringByStringTable(index) : std::string();
 }
 
 std::string CommonFunction::GetUnitCharacteristicString(int nIDX) {
     if (nIDX < 1 || nIDX > 4) return {};
-    return Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(DEFINE::STRING_DEFINE::STRING_1 - 1 + nIDX));
+    return StringTableText(static_cast<std::uint32_t>(DEFINE::STRING_DEFINE::STRING_1 - 1 + nIDX));
 }
 
 std::string CommonFunction::GetUnitPropertyString(int nIDX) {
     if (nIDX < 1 || nIDX > 10) return {};
-    return Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(DEFINE::STRING_DEFINE::STRING_21 - 1 + nIDX));
+    return StringTableText(static_cast<std::uint32_t>(DEFINE::STRING_DEFINE::STRING_21 - 1 + nIDX));
 }
 
 }  // namespace Framework::Common

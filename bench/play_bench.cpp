@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game_entry.h"
-#include "app/launch_options.h"
+#include "app_root/game_entry.h"
+#include "app_root/launch_options.h"
 #include "bench/heap_counter.h"
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
@@ -66,11 +66,13 @@ DensePlay& Play() {
 
 void CountFrame(benchmark::State& state, std::uint64_t allocationsBefore) {
     state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(bench_support::g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::g_allocations.load() - allocationsBefore) /
+        static_cast<double>(state.iterations());
     state.counters["notes_in_motion"] = [] {
         double count = 0;
         for (int group = 0; group < 3; ++group) {
-            for (int side = 0; side < 2; ++side) count += static_cast<double>(Play().Screen()->ActiveNotes(group, side).size());
+            for (int side = 0; side < 2; ++side)
+                count += static_cast<double>(Play().Screen()->ActiveNotes(group, side).size());
         }
         return count;
     }();

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/game_entry.h"
+#include "app_root/game_entry.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/headless_driver.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_entry.h"
+#include "app_root/game_entry.h"
 #include "bench/bare_sdl_quads.h"
 #include "engine/render/graphic.h"
 #include "engine/render/renderer.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_types.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_system.h"
@@ -13,6 +14,8 @@
 #include "ui/ui_mgr.h"
 
 namespace Framework::Play {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<AutoPlayer>();
 
 using DEFINE::eColliderState;
 using DEFINE::ePickState;

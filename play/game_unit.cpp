@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/define/common_define.h"
+#include "app/game_types.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "play/play_records.h"
@@ -10,6 +11,8 @@
 #include "ui/ui_mgr.h"
 
 namespace Framework::Unit {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<GameUnit>();
 
 using DEFINE::eColliderState;
 using DEFINE::ePickState;

@@ -1,10 +1,16 @@
 #include "play/play_report.h"
 
 #include <fstream>
+#include <utility>
 
 namespace Framework::UI {
 
 namespace {
+
+std::filesystem::path& ReportFileSetting() {
+    static std::filesystem::path file;
+    return file;
+}
 
 void Field(std::string& json, std::string_view name, long long value) {
     json += json.size() > 1 ? ",\"" : "\"";
@@ -14,6 +20,14 @@ void Field(std::string& json, std::string_view name, long long value) {
 }
 
 }  // namespace
+
+void SetPlayReportFile(std::filesystem::path file) {
+    ReportFileSetting() = std::move(file);
+}
+
+const std::filesystem::path& PlayReportFile() {
+    return ReportFileSetting();
+}
 
 std::string PlayReportJson(const PlayReportLine& line) {
     const PlayTally& tally = line.tally;

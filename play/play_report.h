@@ -23,6 +23,10 @@ struct PlayReportLine {
 };
 
 std::string PlayReportJson(const PlayReportLine& line);
+// Where finished plays are reported; empty (the default) reports none. The application root sets
+// it from its launch options when it starts.
+void SetPlayReportFile(std::filesystem::path file);
+const std::filesystem::path& PlayReportFile();
 // Appends the line and a line break; the file is made when missing.
 engine::Status AppendPlayReport(const std::filesystem::path& file, const PlayReportLine& line);
 

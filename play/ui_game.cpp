@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/common_function.h"
+#include "app/game_types.h"
 #include "app/resource_mgr.h"
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animator.h"
@@ -34,6 +35,8 @@
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UIGame>();
 
 using DEFINE::COMMON_DEFINE;
 using DEFINE::eOption;

@@ -2,7 +2,6 @@
 // popup and, for scripted runs, the play report.
 #include <string>
 
-#include "app/game_app.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "play/play_report.h"
@@ -76,8 +75,7 @@ void UIGame::GamePlayEnd() {
 }
 
 void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
-    const GameApp::GameApp* app = GameApp::TheAPP::GetGameApp();
-    if (!app || app->Launch().reportFile.empty()) return;
+    if (PlayReportFile().empty()) return;
     const GameMgr& game = GameMgr::Instance();
     PlayReportLine line;
     line.stage = game.CurrentStage();
@@ -88,7 +86,7 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.maxCombo = _maxCombo;
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
-    if (engine::Status written = AppendPlayReport(app->Launch().reportFile, line); !written) {
+    if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {
         engine::LogError(written.GetError().Describe());
     }
 }

@@ -3,9 +3,9 @@
 // to the scene's id.
 #pragma once
 
+#include "app/define/scene_list.h"
 #include "engine/object/component.h"
 #include "scenes/i_scene.h"
-#include "scenes/scene_id.h"
 
 namespace Framework::Scene {
 

@@ -7,19 +7,20 @@
 #include "engine/object/node.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
-#include "scenes/game_scenes.h"
 
 namespace Framework::Scene {
 namespace {
-
-constexpr std::string_view kSceneClasses[] = {CIScene::kTypeName, IntroScene::kTypeName,
-                                              StageScene::kTypeName, GameScene::kTypeName};
 
 std::string NameOf(const Scene* scene) {
     return scene ? std::string(scene->TypeName()) : std::string();
 }
 
 }  // namespace
+
+void SceneMgr::OnCreate() {
+    SetTicking(true);
+    UI::UIOutlets::PlugScenes(*this);
+}
 
 void SceneMgr::Tick() {
     if (Scene* next = _NextScene.Get()) TransitionScene(next);
@@ -28,7 +29,7 @@ void SceneMgr::Tick() {
 bool SceneMgr::Initialize(engine::Node* refParent) {
     if (!ValidateComponent(refParent)) return false;
     _sceneRootParent = refParent;
-    for (std::string_view className : kSceneClasses) CreateScene(className);
+    for (const SceneListRow& row : kSceneList) CreateScene(row.sceneClass);
     if (!InitializeScenes()) {
         engine::LogError("SceneMgr - Initialize - InitializeScenes() - fail!");
         return false;

@@ -1,6 +1,10 @@
 #include "stage/ui_popup_menu.h"
 
+#include "app/game_types.h"
+
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UIPopupMenu>();
 
 bool UIPopupMenu::RegisterControls() {
     ButtonAddListner("Btn_restart", [this] { OnRestartClick(); });

@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/game_types.h"
 #include "engine/object/node.h"
 #include "engine/ui/text.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered =
+    GameTypes::Add<UIPopupSuccess>() && GameTypes::Add<UIPopupFail>();
 namespace {
 
 engine::Text* FirstLabelUnder(engine::Node* node) {

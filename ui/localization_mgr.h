@@ -10,17 +10,21 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/common_function.h"
 #include "app/component_singleton.h"
 
 namespace Framework::Localization {
 
-class LocalizationMgr final : public Misc::ComponentSingleton<LocalizationMgr> {
+class LocalizationMgr final : public Misc::ComponentSingleton<LocalizationMgr>,
+                              public Common::IStringTableTexts {
 public:
     static constexpr std::string_view kTypeName = "Framework.Localization.LocalizationMgr";
     static constexpr std::size_t kLanguageCount = 10;
     using Texts = std::array<std::optional<std::string>, kLanguageCount>;
 
     std::string_view TypeName() const override { return kTypeName; }
+    // Plugs itself in as the string table of the shared text helpers.
+    void OnCreate() override { Common::CommonFunction::PlugStringTable(*this); }
 
     // Attaches under the root and reads the UI text table, which must be loaded by then.
     bool Initialize(engine::Node* refParent);
@@ -32,7 +36,7 @@ public:
     std::string GetString(std::uint32_t index) const;
     // The string table's text of `index` in the running language; empty, with an error line when
     // the row is missing.
-    std::string GetStringByStringTable(std::uint32_t index) const;
+    std::string GetStringByStringTable(std::uint32_t index) const override;
 
 private:
     void BuildUiTexts();

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/define/scene_list.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
-#include "scenes/scene_id.h"
 
 namespace Framework::UI {
+
+// Every screen and popup class is named "Framework.UI." + its template's name.
+inline constexpr std::string_view kUIClassPrefix = "Framework.UI.";
 
 class UIBase : public engine::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_types.h"
 #include "engine/core/log.h"
 #include "engine/movie/movie_player.h"
 #include "engine/object/world.h"
@@ -10,6 +11,8 @@
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UICI>();
 
 bool UICI::OnEnter() {
     StartRoutine("LogoRoutine", LogoRoutine());

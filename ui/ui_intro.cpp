@@ -1,9 +1,12 @@
 #include "ui/ui_intro.h"
 
+#include "app/game_types.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_outlets.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UIIntro>();
 
 bool UIIntro::RegisterControls() {
     _objStep1 = FindControl("Step_1");

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "app/game_types.h"
 #include "engine/object/attribute_reader.h"
 #include "engine/object/node.h"
 #include "engine/ui/text.h"
 #include "ui/localization_mgr.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UILocalize>();
 
 engine::Status UILocalize::Configure(engine::AttributeReader& attributes) {
     int index = static_cast<int>(_tableIDX);

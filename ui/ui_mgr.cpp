@@ -10,23 +10,13 @@
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
-#include "scenes/scene_mgr.h"
+#include "ui/ui_outlets.h"
 
 namespace Framework::UI {
 namespace {
 
 using Scene::SceneID;
 
-struct ScreenClass {
-    SceneID id;
-    std::string_view className;
-};
-constexpr ScreenClass kScreens[] = {{SceneID::CI, "Framework.UI.UICI"},
-                                    {SceneID::INTRO, "Framework.UI.UIIntro"},
-                                    {SceneID::STAGE, "Framework.UI.UIStage"},
-                                    {SceneID::GAME, "Framework.UI.UIGame"}};
-
-constexpr std::string_view kClassPrefix = "Framework.UI.";
 constexpr std::string_view kScreenFolder = "Prefabs/UI/";
 constexpr std::string_view kPopupFolder = "Prefabs/UI/Popup/";
 
@@ -61,7 +51,7 @@ void UIMgr::OnApplicationFocus(bool focus) {
 bool UIMgr::Initialize(engine::Node* refParent) {
     if (!ValidateComponent(refParent)) return false;
     engine::LogInfo("name : " + refParent->Name());
-    for (const ScreenClass& screen : kScreens) CreateUI(screen.id, screen.className);
+    for (const Scene::SceneListRow& row : Scene::kSceneList) CreateUI(row.id, row.screenClass);
     BuildFadeLayer();
     SetHideFlags(engine::HideFlags::None);
     return true;
@@ -131,7 +121,7 @@ bool UIMgr::OnLoadUI(SceneID id) {
         return false;
     }
     try {
-        const std::string path = ScratchText(kScreenFolder, current->UIID().substr(kClassPrefix.size()));
+        const std::string path = ScratchText(kScreenFolder, current->UIID().substr(kUIClassPrefix.size()));
         engine::LogInfo(path);
         if (!current->Initialize(path, &GetNode())) return false;
         engine::LogInfo("UIMgr OnLoadUI " + path + " complete");
@@ -163,7 +153,7 @@ void UIMgr::UnLoadUI() {
 UIPopupBase* UIMgr::AddUIPopup(std::string_view szPopupName) {
     if (szPopupName.empty()) return nullptr;
     std::unique_ptr<engine::Component> created =
-        CreateByName(GetWorld(), ScratchText(kClassPrefix, szPopupName));
+        CreateByName(GetWorld(), ScratchText(kUIClassPrefix, szPopupName));
     if (!created) {
         engine::LogError(std::string(szPopupName) + " type is null");
         return nullptr;
@@ -217,7 +207,7 @@ UIBase* UIMgr::FindUI(std::string_view uiID) const {
 }
 
 UIBase* UIMgr::GetCurrentSceneUI() const {
-    const Scene::SceneMgr* scenes = Scene::SceneMgr::RegisteredInstance();
+    const IUIScenes* scenes = UIOutlets::Scenes();
     return FindUI(scenes ? scenes->CurrentSceneID() : SceneID::NONE);
 }
 
@@ -285,7 +275,7 @@ void UIMgr::StartSwitch(SceneID target) {
 
 engine::Routine UIMgr::SwitchSceneRoutine(SceneID target) {
     co_await FadeOutRoutine(kSwitchDelay, kSwitchFadeTime);
-    Scene::SceneMgr::Instance().SetScene(target, true);
+    if (IUIScenes* scenes = UIOutlets::Scenes()) scenes->SetScene(target, true);
     SetFadeActive(false);
 }
 

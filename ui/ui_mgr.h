@@ -1,7 +1,8 @@
-// Framework::UI::UIMgr: everything drawn as UI. One screen per scene, the stack of popups open
-// over the current screen, and a black fade layer. The scenes forward their life cycle here; screens
-// and popups open popups by class name, close the top one and switch scene with a fade to black.
-// The current screen gets the frame tick and the pause and focus notifications.
+// Framework::UI::UIMgr: everything drawn as UI. One screen per row of the scene list, the stack of
+// popups open over the current screen, and a black fade layer. The scenes forward their life cycle
+// here; screens and popups open popups by class or by name, close the top one and switch scene
+// with a fade to black. The current screen gets the frame tick and the pause and focus
+// notifications.
 #pragma once
 
 #include <concepts>
@@ -11,12 +12,12 @@
 #include <vector>
 
 #include "app/component_singleton.h"
+#include "app/define/scene_list.h"
 #include "app/i_common_mgr.h"
 #include "app/resource_mgr.h"
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
 #include "engine/routine/routine.h"
-#include "scenes/scene_id.h"
 #include "ui/ui_base.h"
 #include "ui/ui_popup_base.h"
 
@@ -40,7 +41,7 @@ public:
     void OnApplicationPause(bool pause) override;
     void OnApplicationFocus(bool focus) override;
 
-    // Attaches under the root, creates the four screens and the fade layer. Missing screen classes
+    // Attaches under the root, creates the listed screens and the fade layer. Missing screen classes
     // and a missing fade layer are logged and do not fail it.
     bool Initialize(engine::Node* refParent) override;
     // Stops the fades and switches, terminates the current screen, removes the screens, releases
@@ -56,6 +57,11 @@ public:
 
     // Popups. A popup class is "Framework.UI." + name, its template "Prefabs/UI/Popup/" + name.
     UIPopupBase* AddUIPopup(std::string_view szPopupName);
+    // The same by class: AddUIPopup<UIPopupMenu>(); null when it does not open.
+    template <std::derived_from<UIPopupBase> T>
+    T* AddUIPopup() {
+        return dynamic_cast<T*>(AddUIPopup(PopupName<T>()));
+    }
     // A template that carries its own popup component: entered and pushed, not initialised.
     template <std::derived_from<engine::Component> T>
     T* AddUIPopup(std::string_view path);

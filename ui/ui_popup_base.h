@@ -4,6 +4,7 @@
 // 10 when the last open popup closes.
 #pragma once
 
+#include <concepts>
 #include <string_view>
 
 #include "app/define/common_define.h"
@@ -27,5 +28,13 @@ public:
 private:
     static inline int _popupID = DEFINE::COMMON_DEFINE::MIN_POPUP_INDEX;
 };
+
+// A popup's name: its class name after "Framework.UI.". The UI manager opens the popup by this
+// name and loads its template "Prefabs/UI/Popup/" + the name.
+template <std::derived_from<UIPopupBase> T>
+constexpr std::string_view PopupName() {
+    static_assert(T::kTypeName.starts_with(kUIClassPrefix), "a popup class is named Framework.UI.<name>");
+    return T::kTypeName.substr(kUIClassPrefix.size());
+}
 
 }  // namespace Framework::UI

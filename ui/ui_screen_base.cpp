@@ -1,8 +1,8 @@
 #include "ui/ui_screen_base.h"
 
-#include "app/game_app.h"
 #include "engine/device/device.h"
 #include "engine/object/world.h"
+#include "ui/ui_outlets.h"
 
 namespace Framework::UI {
 
@@ -11,7 +11,11 @@ void UIScreenBase::ApplicationQuit() {
 }
 
 void UIScreenBase::ApplicationReStart() {
-    GameApp::GameApp::LoadLevel(0);
+    if (IUIApplication* application = UIOutlets::Application()) {
+        application->RestartApplication();
+    } else {
+        GetWorld().ReloadStartScene();
+    }
 }
 
 }  // namespace Framework::UI

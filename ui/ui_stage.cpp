@@ -1,10 +1,13 @@
 #include "ui/ui_stage.h"
 
 #include "app/define/string_define.h"
+#include "app/game_types.h"
 #include "engine/ui/text.h"
 #include "ui/localization_mgr.h"
 
 namespace Framework::UI {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<UIStage>();
 
 bool UIStage::RegisterControls() {
     ButtonAddListner("btn_quit", [this] {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_entry.h"
+#include "app_root/game_entry.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"

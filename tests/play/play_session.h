@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_entry.h"
-#include "app/launch_options.h"
+#include "app_root/game_entry.h"
+#include "app_root/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/game_entry.h"
+#include "app_root/game_app.h"
+#include "app_root/game_entry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"

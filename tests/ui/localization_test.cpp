@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_types.h"
 #include "engine/core/log.h"
 #include "engine/object/attribute_reader.h"
 #include "engine/object/type_registry.h"
@@ -17,7 +18,6 @@
 #include "tests/support/object_frame.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_localize.h"
-#include "ui/ui_types.h"
 
 // Fixture texts: UI text 100 in all ten languages ("OK (label)", "Hwak-in (label)", ...), repeated
 // later as "Repeated row"; UI text 101 in English only; string 4037 in all ten languages; string
@@ -120,7 +120,7 @@ TEST_F(LocalizationTest, ALabelTakesItsTextWhenMadeAndKeepsItsOwnWithoutOne) {
 TEST_F(LocalizationTest, TemplatesCarryLabelsAndTheirTextIndex) {
     engine::TypeRegistry types;
     ASSERT_TRUE(engine::RegisterUiTypes(types));
-    ASSERT_TRUE(Framework::UI::RegisterUiTypes(types));
+    ASSERT_TRUE(Framework::GameTypes::RegisterAll(types));
     engine::ResourceLoader resources(kFixtures);
     engine::TemplateLibrary templates(resources, types);
     SetLanguage(eLanguage::LANG_KOR);

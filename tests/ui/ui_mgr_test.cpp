@@ -113,6 +113,16 @@ TEST_F(PopupTest, APopupCarriedByItsTemplateIsEnteredAndStackedWithoutLoadingATe
     EXPECT_EQ(game.UI().GetPopupCount(), 1);
 }
 
+TEST_F(PopupTest, OpeningByClassOpensThePopupOfThatName) {
+    static_assert(Framework::UI::PopupName<UIPopupProbe>() == "UIPopupProbe");
+    UIPopupProbe* popup = game.UI().AddUIPopup<UIPopupProbe>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(game.UI().FindUIPopup("Framework.UI.UIPopupProbe"), popup);
+    EXPECT_EQ(popup->PopupID, 10) << "initialised and entered like a popup opened by name";
+    EXPECT_EQ(game.UI().AddUIPopup<UIPopupLost>(), nullptr) << "a class whose template is missing";
+    EXPECT_EQ(game.UI().GetPopupCount(), 1);
+}
+
 TEST_F(PopupTest, APopupClosingItselfStaysForTheRestOfTheFrameOfThePress) {
     UIPopupBase* popup = Open();
     ASSERT_NE(popup, nullptr);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/game_entry.h"
+#include "app_root/game_entry.h"
 #include "engine/core/log.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"

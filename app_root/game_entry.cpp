@@ -1,21 +1,17 @@
-#include "app/game_entry.h"
+#include "app_root/game_entry.h"
 
 #include <utility>
 
-#include "app/game_app.h"
+#include "app/game_types.h"
+#include "app_root/game_app.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
-#include "play/play_types.h"
-#include "stage/stage_types.h"
-#include "ui/ui_types.h"
 
 namespace Framework {
 
 void RegisterGame(engine::Runtime& runtime, LaunchOptions launch) {
-    engine::TypeRegistry& types = runtime.Types();
-    for (engine::Status registered : {types.Register<GameApp::GameApp>(), UI::RegisterUiTypes(types),
-                                      Play::RegisterPlayTypes(types), Stage::RegisterStageTypes(types)}) {
-        if (!registered) engine::LogError(registered.GetError().Describe());
+    if (engine::Status registered = GameTypes::RegisterAll(runtime.Types()); !registered) {
+        engine::LogError(registered.GetError().Describe());
     }
     // The start scene is the application root; its creation starts every manager.
     runtime.GetWorld().SetStartScene([launch = std::move(launch)](engine::World& world) {

@@ -1,7 +1,7 @@
 // What the engine runtime needs from the game: its component types and its start scene.
 #pragma once
 
-#include "app/launch_options.h"
+#include "app_root/launch_options.h"
 
 namespace engine {
 class Runtime;

@@ -1,4 +1,4 @@
-#include "app/game_app.h"
+#include "app_root/game_app.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/game_entry.h"
 #include "app/main_frame.h"
+#include "app_root/game_entry.h"
 #include "engine/core/log.h"
 #include "engine/runtime/headless_driver.h"
 #include "progress/game_mgr.h"

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/launch_options.h"
+#include "app_root/launch_options.h"
 #include "engine/object/component.h"
+#include "ui/ui_outlets.h"
 
 namespace engine {
 class Node;
@@ -15,7 +16,7 @@ class Node;
 
 namespace Framework::GameApp {
 
-class GameApp : public engine::Component {
+class GameApp : public engine::Component, public UI::IUIApplication {
 public:
     static constexpr std::string_view kTypeName = "Framework.GameApp.GameApp";
     std::string_view TypeName() const override { return kTypeName; }
@@ -30,6 +31,7 @@ public:
 
     // Restart: destroys the root (running the shutdown) and loads engine scene `index` again.
     static void LoadLevel(int index);
+    void RestartApplication() override { LoadLevel(0); }
     void SetLoadLevel(int iValue) { _LoadSceneIndex = iValue; }
     int LoadSceneIndex() const { return _LoadSceneIndex; }
     engine::Node* RootTransform() const { return rRoot; }

@@ -1,18 +1,20 @@
-#include "app/game_app.h"
+#include "app_root/game_app.h"
 
 #include <exception>
 #include <string>
 
+#include "ads/ad_mgr.h"
 #include "app/common_data.h"
+#include "app/game_types.h"
 #include "app/main_frame.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
-#include "ads/ad_mgr.h"
 #include "engine/runtime/runtime.h"
 #include "play/auto_player.h"
 #include "play/effect_mgr.h"
+#include "play/play_report.h"
 #include "progress/game_mgr.h"
 #include "scenes/scene_mgr.h"
 #include "sound/sound_mgr.h"
@@ -21,6 +23,8 @@
 #include "ui/ui_mgr.h"
 
 namespace Framework::GameApp {
+
+[[maybe_unused]] static const bool kRegistered = GameTypes::Add<GameApp>();
 namespace {
 
 constexpr std::string_view kStartupLine = "GameApp OnCreate - ";
@@ -39,13 +43,15 @@ bool StartTables(engine::Node*) {
 
 const StartupStep kStartupSteps[] = {
     {"SceneMgr Init fail!", [](engine::Node* root) { return Scene::SceneMgr::Instance().Initialize(root); }},
-    {"EffectMgr Init fail!", [](engine::Node* root) { return Effect::EffectMgr::Instance().Initialize(root); }},
+    {"EffectMgr Init fail!",
+     [](engine::Node* root) { return Effect::EffectMgr::Instance().Initialize(root); }},
     {"DataTableMgr Load Files fail!", StartTables},
     {"LocalizationMgr Init fail!",
      [](engine::Node* root) { return Localization::LocalizationMgr::Instance().Initialize(root); }},
     {"GameMgr Init fail!", [](engine::Node* root) { return GameMgr::Instance().Initialize(root); }},
     {"UIMgr Load Files fail!", [](engine::Node* root) { return UI::UIMgr::Instance().Initialize(root); }},
-    {"SoundMgr Load Files fail!", [](engine::Node* root) { return Sound::SoundMgr::Instance().Initialize(root); }},
+    {"SoundMgr Load Files fail!",
+     [](engine::Node* root) { return Sound::SoundMgr::Instance().Initialize(root); }},
     {"ADMgr Load Files fail!", [](engine::Node* root) { return AD::ADMgr::Instance().Initialize(root); }},
 };
 
@@ -73,6 +79,7 @@ void GameApp::OnCreate() {
         device->FixOrientationLandscapeLeft();
     }
     rRoot = &GetNode();
+    UI::UIOutlets::PlugApplication(*this);
     if (!MainFrame::Instance().Initialize(rRoot)) {
         engine::LogError(std::string(kStartupLine) + "MainFrame Init fail!");
         if (device) device->Quit();
@@ -99,6 +106,7 @@ bool GameApp::RunStartup() {
 }
 
 void GameApp::OnStart() {
+    UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
@@ -114,6 +122,7 @@ void GameApp::OnStart() {
 
 void GameApp::OnDestroy() {
     RunShutdown();
+    UI::SetPlayReportFile({});
     if (_LoadSceneIndex != -1) GetWorld().ReloadStartScene();
 }
 
