@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/audio/music_player.h"
-#include "engine/object/world_attached.h"
 #include "engine/core/error.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/host/frame_system.h"
+#include "engine/object/world_attached.h"
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/host/app_lifecycle.h"
 
 namespace engine {
 
-Device::Device(Runtime& runtime) : _runtime(runtime) {}
+Device::Device(AppLifecycle& application, bool headless) : _application(application), _headless(headless) {}
 
 Device::~Device() {
     if (_haptic) {
@@ -27,7 +27,7 @@ void Device::KeepScreenOn(bool keepOn) {
 void Device::FixOrientationLandscapeLeft() { SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft"); }
 
 void Device::InitializeVibration() {
-    if (_haptic || _runtime.Options().headless) return;
+    if (_haptic || _headless) return;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
     if (SDL_NumHaptics() > 0) _haptic = SDL_HapticOpen(0);
     if (_haptic && SDL_HapticRumbleInit(_haptic) != 0) {
@@ -62,7 +62,7 @@ bool Device::OpenUrl(std::string_view url) {
         LogWarning("Device - refused to open '" + std::string(url) + "': only http and https addresses are opened");
         return false;
     }
-    if (_runtime.Options().headless) {
+    if (_headless) {
         LogInfo("Device - open URL " + std::string(url));
         return true;
     }
@@ -74,6 +74,8 @@ bool Device::OpenUrl(std::string_view url) {
     return true;
 }
 
-void Device::Quit() { _runtime.RequestQuit(); }
+void Device::Quit() {
+    _application.RequestQuit(0);
+}
 
 }  // namespace engine

@@ -9,11 +9,12 @@ struct _SDL_Haptic;
 
 namespace engine {
 
-class Runtime;
+class AppLifecycle;
 
 class Device {
 public:
-    explicit Device(Runtime& runtime);
+    // `headless`: no vibration motor is opened and addresses are logged instead of opened.
+    Device(AppLifecycle& application, bool headless);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -37,7 +38,8 @@ public:
     void Quit();
 
 private:
-    Runtime& _runtime;
+    AppLifecycle& _application;
+    bool _headless;
     ::_SDL_Haptic* _haptic = nullptr;
     bool _vibrationLogged = false;
 };

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/host/platform_events.h"
 #include "engine/render/canvas_mapping.h"
-#include "engine/runtime/platform_events.h"
 
 namespace engine {
 namespace {

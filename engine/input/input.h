@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/host/frame_system.h"
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
-#include "engine/runtime/frame_system.h"
 
 union SDL_Event;
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/core/error.h"
-#include "engine/object/object_id.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
 

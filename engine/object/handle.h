@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "engine/object/object_id.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
 

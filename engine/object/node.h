@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object_id.h"
 #include "engine/object/component.h"
 #include "engine/object/hide_flags.h"
-#include "engine/object/object_id.h"
 
 namespace engine {
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/host/frame_system.h"
 #include "engine/object/world_attached.h"
-#include "engine/runtime/frame_system.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // A component that draws: images, labels, and whatever other modules add (particles, say).
 //
-// The renderer walks the scene in drawing order (see engine/ui/draw_list.h) and calls Draw on every
-// enabled graphic of an active node, with the node's placement on the canvas and its rectangle.
+// The renderer walks the scene in drawing order (see engine/render/draw_order.h) and calls Draw on
+// every enabled graphic of an active node, with the node's placement on the canvas and its rectangle.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/object/object_id.h"
+#include "engine/core/object_id.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/text_align.h"
 #include "engine/render/text_layout.h"

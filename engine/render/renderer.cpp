@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/host/platform_events.h"
 #include "engine/object/world.h"
 #include "engine/render/font_library.h"
 #include "engine/render/graphic.h"
 #include "engine/render/label_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
-#include "engine/runtime/platform_events.h"
 
 namespace engine {
 namespace {
@@ -24,28 +24,28 @@ Renderer* g_active = nullptr;
 
 }  // namespace
 
-Result<std::unique_ptr<Renderer>> Renderer::Open(const RuntimeOptions& options, World& world,
-                                                 const std::filesystem::path& fontFolder) {
-    WindowSettings settings{options.headless, options.fullscreen, options.windowWidth, options.windowHeight,
-                            options.windowTitle};
+Result<std::unique_ptr<Renderer>> Renderer::Open(const WindowSettings& settings,
+                                                 std::vector<ScreenshotRequest> screenshots, World& world,
+                                                 const std::filesystem::path& fontFolder,
+                                                 std::unique_ptr<DrawOrder> order) {
     auto window = Window::Open(settings);
     if (!window) return window.GetError();
-    std::vector<ScreenshotRequest> screenshots = options.screenshots;
     std::stable_sort(
         screenshots.begin(), screenshots.end(),
         [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
     return std::unique_ptr<Renderer>(
-        new Renderer(world, std::move(window).Value(), fontFolder, std::move(screenshots)));
+        new Renderer(world, std::move(window).Value(), fontFolder, std::move(screenshots), std::move(order)));
 }
 
 Renderer::Renderer(World& world, std::unique_ptr<Window> window, const std::filesystem::path& fontFolder,
-                   std::vector<ScreenshotRequest> screenshots)
+                   std::vector<ScreenshotRequest> screenshots, std::unique_ptr<DrawOrder> order)
     : _world(world),
       _window(std::move(window)),
       _painter(std::make_unique<Painter>(_window->Device())),
       _fonts(std::make_unique<FontLibrary>(fontFolder)),
       _labels(std::make_unique<LabelCache>(_window->Device(), *_fonts)),
       _self(std::make_shared<Renderer*>(this)),
+      _order(std::move(order)),
       _screenshots(std::move(screenshots)) {
     UpdateMapping();
     g_active = this;
@@ -96,9 +96,8 @@ void Renderer::Draw() {
     ++_frame;
     UpdateMapping();
     _painter->BeginFrame(_mapping);
-    _drawList.Collect(_world);
     std::optional<Rect> clip;
-    for (const DrawItem& item : _drawList.Items()) {
+    for (const DrawItem& item : _order->Collect(_world)) {
         if (item.clip != clip) {
             clip = item.clip;
             _painter->SetClip(clip);

@@ -1,6 +1,7 @@
-// The drawing system: each frame, after the routines, it draws the world's graphics in drawing
-// order (engine/ui/draw_list.h) onto the reference canvas fitted to the window (or the offscreen
-// surface), takes the screenshots that are due, and shows the frame. F11 toggles full screen.
+// The drawing system: each frame, after the routines, it draws the world's graphics in the order
+// its draw order collects them (engine/render/draw_order.h) onto the reference canvas fitted to
+// the window (or the offscreen surface), takes the screenshots that are due, and shows the frame.
+// F11 toggles full screen.
 //
 // It is also the screen of the blocking movie player (engine/movie/movie_player.h): while a movie
 // plays, each of its frames is shown at once, full screen, fitted into the canvas's letterbox on
@@ -14,12 +15,13 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/host/frame_system.h"
 #include "engine/movie/movie_screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas_mapping.h"
-#include "engine/runtime/frame_system.h"
-#include "engine/runtime/runtime_options.h"
-#include "engine/ui/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/screenshot_request.h"
+#include "engine/render/window.h"
 
 union SDL_Event;
 
@@ -29,14 +31,15 @@ class FontLibrary;
 class LabelCache;
 class Painter;
 class PlatformEvents;
-class Window;
 class World;
 
 class Renderer final : public FrameSystem, public MovieScreen {
 public:
     // Opens the window (or the offscreen surface); fails with the reason when it cannot.
-    static Result<std::unique_ptr<Renderer>> Open(const RuntimeOptions& options, World& world,
-                                                  const std::filesystem::path& fontFolder);
+    static Result<std::unique_ptr<Renderer>> Open(const WindowSettings& settings,
+                                                  std::vector<ScreenshotRequest> screenshots, World& world,
+                                                  const std::filesystem::path& fontFolder,
+                                                  std::unique_ptr<DrawOrder> order);
     ~Renderer() override;
 
     // The renderer of the running application; null when none runs.
@@ -67,7 +70,7 @@ public:
 
 private:
     Renderer(World& world, std::unique_ptr<Window> window, const std::filesystem::path& fontFolder,
-             std::vector<ScreenshotRequest> screenshots);
+             std::vector<ScreenshotRequest> screenshots, std::unique_ptr<DrawOrder> order);
     void OnEvent(const SDL_Event& event);
     void UpdateMapping();
     // Takes the screenshots due by `now` + `slack` (seconds of world real time) of what is drawn.
@@ -80,7 +83,7 @@ private:
     std::unique_ptr<LabelCache> _labels;
     std::shared_ptr<Renderer*> _self;  // the event listener's way back here
     CanvasMapping _mapping;
-    DrawList _drawList;
+    std::unique_ptr<DrawOrder> _order;
     std::vector<ScreenshotRequest> _screenshots;  // not yet taken, soonest first
     std::uint64_t _frame = 0;
     double _movieStart = 0.0;  // world real time when the movie playing began

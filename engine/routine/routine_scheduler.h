@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/object_id.h"
+#include "engine/core/object_id.h"
 #include "engine/routine/routine.h"
 
 namespace engine {

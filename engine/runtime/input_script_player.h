@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/runtime/frame_system.h"
+#include "engine/host/frame_system.h"
 #include "engine/runtime/input_script.h"
 
 namespace engine {

@@ -9,14 +9,14 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/log.h"
+#include "engine/host/platform_events.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_types.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/presentation.h"
 #include "engine/runtime/input_script_player.h"
-#include "engine/runtime/platform_events.h"
+#include "engine/runtime/presentation.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,7 @@ Runtime::Runtime(RuntimeOptions options)
       _resources(_options.assetsRoot),
       _templates(_resources, _types),
       _preferences(OpenPreferences(_options)),
-      _device(*this),
+      _device(*this, _options.headless),
       _clock(ClockFor(_options)),
       _world(std::make_unique<World>()) {
     auto events = std::make_unique<PlatformEvents>(*this);

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "engine/device/device.h"
+#include "engine/host/app_lifecycle.h"
+#include "engine/host/frame_system.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/resources/template_library.h"
-#include "engine/runtime/frame_system.h"
 #include "engine/runtime/runtime_options.h"
 #include "engine/time/clock.h"
 
@@ -25,11 +26,11 @@ namespace engine {
 
 class PreferenceStore;
 
-class Runtime {
+class Runtime final : public AppLifecycle {
 public:
     explicit Runtime(RuntimeOptions options);
     // Destroys the world (every OnDestroy runs) before the services it uses.
-    ~Runtime();
+    ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -56,14 +57,14 @@ public:
     void RunFrame();
 
     // Ends the main loop after this frame; Run returns `exitCode`.
-    void RequestQuit(int exitCode = 0) {
+    void RequestQuit(int exitCode = 0) override {
         _quitRequested = true;
         _exitCode = exitCode;
     }
     bool QuitRequested() const { return _quitRequested; }
     // Operating-system notifications: every component hears them.
-    void NotifyApplicationPause(bool paused) { _world->BroadcastApplicationPause(paused); }
-    void NotifyApplicationFocus(bool focused) { _world->BroadcastApplicationFocus(focused); }
+    void NotifyApplicationPause(bool paused) override { _world->BroadcastApplicationPause(paused); }
+    void NotifyApplicationFocus(bool focused) override { _world->BroadcastApplicationFocus(focused); }
 
 private:
     bool LimitReached() const;

@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/screenshot_request.h"
 #include "engine/runtime/input_script.h"
 
 namespace engine {
-
-// A PNG of the frame drawn at `seconds` of unscaled frame time (the first frame at or after it).
-struct ScreenshotRequest {
-    std::filesystem::path file;
-    double seconds = 0.0;
-};
 
 // How the runtime runs: the engine's part of the command line.
 struct RuntimeOptions {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void DrawList::Collect(const World& world) {
+std::span<const DrawItem> DrawList::Collect(const World& world) {
     // Groups and their item lists are emptied, not freed: a steady scene collects without allocating.
     for (std::size_t i = 0; i < _groupCount; ++i) _groups[i].items.clear();
     _groupCount = 0;
@@ -27,6 +27,7 @@ void DrawList::Collect(const World& world) {
     });
     for (std::size_t index : _order)
         _items.insert(_items.end(), _groups[index].items.begin(), _groups[index].items.end());
+    return _items;
 }
 
 int DrawList::AddGroup(std::int64_t key) {

@@ -1,6 +1,7 @@
 // The scene's graphics in drawing order, back to front, each with its layout and clipping (see
-// engine/ui/canvas.h for the order). Built fresh for each frame and for hit tests (into the same
-// buffers, so a steady scene allocates nothing); only active nodes and enabled components take part.
+// engine/ui/canvas.h for the order): the renderer's draw order. Built fresh for each frame and for
+// hit tests (into the same buffers, so a steady scene allocates nothing); only active nodes and
+// enabled components take part.
 #pragma once
 
 #include <cstddef>
@@ -9,23 +10,17 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/draw_order.h"
 #include "engine/render/rect.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
 
-class Graphic;
 class World;
 
-struct DrawItem {
-    Graphic* graphic = nullptr;
-    NodeLayout layout;
-    std::optional<Rect> clip;  // canvas units; set below a scroll view
-};
-
-class DrawList {
+class DrawList final : public DrawOrder {
 public:
-    void Collect(const World& world);
+    std::span<const DrawItem> Collect(const World& world) override;
     std::span<const DrawItem> Items() const { return _items; }
     // The frontmost raycast target under a canvas point, or null.
     const DrawItem* HitTest(Vec2 canvasPoint) const;

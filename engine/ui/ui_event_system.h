@@ -10,9 +10,8 @@
 
 #include <vector>
 
-
+#include "engine/host/frame_system.h"
 #include "engine/object/handle.h"
-#include "engine/runtime/frame_system.h"
 #include "engine/ui/draw_list.h"
 
 namespace engine {

@@ -2,23 +2,23 @@
 // focus notifications of the operating system.
 //
 // Other engine modules (input, window) see every event too, through a listener; the game never
-// includes this header, so SDL stays inside the engine.
+// includes this header, so SDL stays inside the engine. Quit, pause and focus go to the running
+// application through its lifecycle interface, so the pump needs nothing above it.
 #pragma once
+
+#include <SDL_events.h>
 
 #include <functional>
 #include <vector>
 
-#include <SDL_events.h>
-
-#include "engine/runtime/frame_system.h"
+#include "engine/host/app_lifecycle.h"
+#include "engine/host/frame_system.h"
 
 namespace engine {
 
-class Runtime;
-
 class PlatformEvents final : public FrameSystem {
 public:
-    explicit PlatformEvents(Runtime& runtime);
+    explicit PlatformEvents(AppLifecycle& application);
     ~PlatformEvents() override;
     void PollEvents() override;
 
@@ -29,7 +29,7 @@ public:
 private:
     void Dispatch(const SDL_Event& event);
 
-    Runtime& _runtime;
+    AppLifecycle& _application;
     std::vector<Listener> _listeners;
     bool _initialized = false;
 };

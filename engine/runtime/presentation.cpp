@@ -1,12 +1,13 @@
-#include "engine/render/presentation.h"
+#include "engine/runtime/presentation.h"
 
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/host/platform_events.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "engine/runtime/platform_events.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_types.h"
@@ -18,8 +19,11 @@ void AddPresentation(Runtime& runtime) {
         LogError(registered.GetError().Describe());
     runtime.Templates().SetLayoutType(std::string(RectTransform::kTypeName));
 
-    auto renderer =
-        Renderer::Open(runtime.Options(), runtime.GetWorld(), runtime.Options().assetsRoot / "Fonts");
+    const RuntimeOptions& options = runtime.Options();
+    const WindowSettings window{options.headless, options.fullscreen, options.windowWidth,
+                                options.windowHeight, options.windowTitle};
+    auto renderer = Renderer::Open(window, options.screenshots, runtime.GetWorld(),
+                                   options.assetsRoot / "Fonts", std::make_unique<DrawList>());
     if (!renderer) {
         LogError("Renderer - " + renderer.GetError().Describe());
         // A game without a screen must not pretend to run.

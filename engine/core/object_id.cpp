@@ -1,4 +1,4 @@
-#include "engine/object/object_id.h"
+#include "engine/core/object_id.h"
 
 namespace engine {
 namespace {
@@ -53,6 +53,8 @@ Object* Object::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return TheRegistry().live; }
+std::size_t Object::LiveCount() {
+    return TheRegistry().live;
+}
 
 }  // namespace engine
