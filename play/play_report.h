@@ -23,7 +23,8 @@ struct PlayReportLine {
 };
 
 std::string PlayReportJson(const PlayReportLine& line);
-// Appends the line and a line break; the file is made when missing.
+// Appends the line and a line break; the file is made when missing. The file is replaced whole, so
+// a failed write (a missing folder, a full disk) leaves it as it was.
 engine::Status AppendPlayReport(const std::filesystem::path& file, const PlayReportLine& line);
 
 }  // namespace Framework::UI

@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 #include "play/play_report.h"
 #include "play/ui_game.h"
 #include "progress/experience_rules.h"
@@ -90,6 +91,7 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.completeStage = game.CompleteStage();
     if (engine::Status written = AppendPlayReport(app->Launch().reportFile, line); !written) {
         engine::LogError(written.GetError().Describe());
+        if (engine::Runtime* runtime = app->GetWorld().GetServices().runtime) runtime->ReportFailure();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
 #include "engine/runtime/platform_events.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {
@@ -141,6 +142,7 @@ void Renderer::TakeDueScreenshots(double now, double slack) {
         _screenshots.erase(_screenshots.begin());
         if (Status saved = SaveScreenshot(request.file); !saved) {
             LogError("Renderer - screenshot failed: " + saved.GetError().Describe());
+            if (Runtime* runtime = _world.GetServices().runtime) runtime->ReportFailure();
         } else {
             LogInfo("Renderer - screenshot " + request.file.string() + " at " + std::to_string(now) + " s");
         }

@@ -105,7 +105,7 @@ int Runtime::Run() {
     if (_quitRequested) return _exitCode;
     Start();
     while (!_quitRequested && !LimitReached()) RunFrame();
-    return _exitCode;
+    return _exitCode != 0 ? _exitCode : _failureCode;
 }
 
 void Runtime::RunFrame() {

@@ -61,6 +61,12 @@ public:
         _exitCode = exitCode;
     }
     bool QuitRequested() const { return _quitRequested; }
+    // Something the run was asked for failed (a start-up, a screenshot, a report): the run goes on,
+    // a player's window stays open, but Run returns `exitCode` unless a quit asked for another.
+    void ReportFailure(int exitCode = 1) {
+        if (_failureCode == 0) _failureCode = exitCode;
+    }
+    int FailureCode() const { return _failureCode; }
     // Operating-system notifications: every component hears them.
     void NotifyApplicationPause(bool paused) { _world->BroadcastApplicationPause(paused); }
     void NotifyApplicationFocus(bool focused) { _world->BroadcastApplicationFocus(focused); }
@@ -81,6 +87,7 @@ private:
     bool _started = false;
     bool _quitRequested = false;
     int _exitCode = 0;
+    int _failureCode = 0;
 };
 
 }  // namespace engine
