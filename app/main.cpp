@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.assetsRoot = root.Value();
+    engine::LogInfo("nuklets - resources from " + options.assetsRoot.string());
 
     engine::Runtime runtime(options);
     Framework::RegisterGame(runtime, std::move(launch));
