@@ -1,12 +1,14 @@
 #include "app_root/game_app.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "ads/ad_mgr.h"
 #include "app/common_data.h"
 #include "app/game_types.h"
 #include "app/main_frame.h"
+#include "app/startup_notice.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/object/node.h"
@@ -35,10 +37,10 @@ struct StartupStep {
     bool (*start)(engine::Node* root);
 };
 
+// A table that cannot be read stops the start-up as a malformed one does: the game cannot run on
+// empty tables.
 bool StartTables(engine::Node*) {
-    if (!Table::DataTableMgr::Instance().Initialize(nullptr)) return false;
-    Table::DataTableMgr::Instance().LoadAll();  // a table that fails is logged by the loader itself
-    return true;
+    return Table::DataTableMgr::Instance().Initialize(nullptr) && Table::DataTableMgr::Instance().LoadAll();
 }
 
 const StartupStep kStartupSteps[] = {
@@ -82,30 +84,48 @@ void GameApp::OnCreate() {
     UI::UIOutlets::PlugApplication(*this);
     if (!MainFrame::Instance().Initialize(rRoot)) {
         engine::LogError(std::string(kStartupLine) + "MainFrame Init fail!");
+        if (engine::Runtime* runtime = GetWorld().GetServices().runtime) runtime->ReportFailure(1);
         if (device) device->Quit();
         return;
     }
     Common::CommonData::Instance();
-    if (RunStartup() && device) device->InitializeVibration();
+    if (const std::optional<std::string> stopped = RunStartup()) {
+        // The application stays open for the player to read why; the run still ends in failure.
+        _startupStopped = true;
+        ShowStartupFailure(*rRoot, *stopped);
+        if (engine::Runtime* runtime = GetWorld().GetServices().runtime) runtime->ReportFailure(1);
+        return;
+    }
+    if (device) device->InitializeVibration();
 }
 
-bool GameApp::RunStartup() {
+std::optional<std::string> GameApp::RunStartup() {
+    // The first error a step logs is what the player is told.
+    engine::LogCapture lines(engine::LogCapture::Echo::ToHost);
+    const auto firstError = [&lines](std::string_view fallback) {
+        for (const engine::LogLine& line : lines.Lines()) {
+            if (line.level == engine::LogLevel::Error) return line.text;
+        }
+        return std::string(fallback);
+    };
     for (const StartupStep& step : kStartupSteps) {
         try {
             if (!step.start(rRoot)) {
-                engine::LogInfo(std::string(kStartupLine) + std::string(step.failure));
-                return false;
+                engine::LogError(std::string(kStartupLine) + std::string(step.failure));
+                return firstError(step.failure);
             }
         } catch (const std::exception& error) {
             // A malformed table ends the start-up here; the application stays open.
             engine::LogError(std::string(kStartupLine) + "start-up stopped: " + error.what());
-            return false;
+            return std::string(error.what());
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 void GameApp::OnStart() {
+    // Nothing runs on a start-up that stopped: no scene, no play, nothing saved.
+    if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
     if (!_launch.directPlay) {

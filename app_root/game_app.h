@@ -3,6 +3,8 @@
 // the whole application from the start scene.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,12 +42,17 @@ public:
     void SetLaunchOptions(LaunchOptions options) { _launch = std::move(options); }
     const LaunchOptions& Launch() const { return _launch; }
 
+    // The start-up stopped at a manager or a table: the application shows why and runs nothing.
+    bool StartupStopped() const { return _startupStopped; }
+
 private:
-    bool RunStartup();
+    // Nothing when every manager started; otherwise what stopped the start-up, for the player.
+    std::optional<std::string> RunStartup();
 
     engine::Node* rRoot = nullptr;
     int _LoadSceneIndex = -1;
     bool bPaused = false;
+    bool _startupStopped = false;
     LaunchOptions _launch;
 };
 

@@ -1,11 +1,14 @@
 // nuklets: the game's executable. Parses the command line, starts the engine runtime with the
 // game's start scene and runs the main loop until the player quits or a frame limit is reached.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app_root/game_entry.h"
 #include "engine/core/log.h"
+#include "engine/resources/resources_root.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 
@@ -28,6 +31,19 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.Usage("nuklets").c_str(), stdout);
         return 0;
     }
+
+    // Without the game's tables nothing can start: say where we looked before a window opens.
+    const engine::Result<std::filesystem::path> root = engine::FindResourcesRoot(
+        options.assetsRootGiven
+            ? std::vector{options.assetsRoot}
+            : engine::ResourcesRootCandidates(engine::ExecutableFolder(), NUKLETS_INSTALLED_DATA),
+        "Table");
+    if (!root) {
+        std::fprintf(stderr, "nuklets: %s\n", root.GetError().Describe().c_str());
+        return 1;
+    }
+    options.assetsRoot = root.Value();
+    engine::LogInfo("nuklets - resources from " + options.assetsRoot.string());
 
     engine::Runtime runtime(options);
     Framework::RegisterGame(runtime, std::move(launch));

@@ -1,7 +1,12 @@
 #include "play/play_report.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
 #include <utility>
+
+#include "engine/util/whole_file.h"
 
 namespace Framework::UI {
 
@@ -58,11 +63,18 @@ std::string PlayReportJson(const PlayReportLine& line) {
 }
 
 engine::Status AppendPlayReport(const std::filesystem::path& file, const PlayReportLine& line) {
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (!out) return engine::Error(file.string() + ": cannot open the play report for appending");
-    out << PlayReportJson(line) << '\n';
-    out.flush();
-    if (!out) return engine::Error(file.string() + ": could not write the play report");
+    // The file is written anew with the line appended, so a failed write leaves the lines before.
+    std::string report;
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_directory(file, error)) {
+        std::ifstream in(file, std::ios::binary);
+        report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return engine::Error("cannot read the play report to append to it", file.string());
+    }
+    report += PlayReportJson(line) + '\n';
+    if (engine::Status written = engine::WriteFileWhole(file, report); !written) {
+        return engine::Error("could not write the play report: " + written.GetError().message, file.string());
+    }
     return {};
 }
 

@@ -27,7 +27,8 @@ std::string PlayReportJson(const PlayReportLine& line);
 // it from its launch options when it starts.
 void SetPlayReportFile(std::filesystem::path file);
 const std::filesystem::path& PlayReportFile();
-// Appends the line and a line break; the file is made when missing.
+// Appends the line and a line break; the file is made when missing. The file is replaced whole, so
+// a failed write (a missing folder, a full disk) leaves it as it was.
 engine::Status AppendPlayReport(const std::filesystem::path& file, const PlayReportLine& line);
 
 }  // namespace Framework::UI

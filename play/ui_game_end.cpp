@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/host/app_lifecycle.h"
 #include "play/play_report.h"
 #include "play/ui_game.h"
 #include "progress/experience_rules.h"
@@ -88,6 +89,7 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.completeStage = game.CompleteStage();
     if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {
         engine::LogError(written.GetError().Describe());
+        if (engine::AppLifecycle* lifecycle = GetWorld().GetServices().lifecycle) lifecycle->ReportFailure(1);
     }
 }
 

@@ -138,6 +138,9 @@ bool SceneMgr::TransitionScene(Scene* refScene) {
         engine::LogWarning("TransitionScene ERRRR " + NameOf(old));
         refScene->OnUnLoad();
         _CurrentScene.Reset();
+        engine::LogError("SceneMgr TransitionScene failed = " +
+                         std::string(SceneIDString(refScene->GetSceneID())));
+        return false;
     }
     engine::LogWarning("SceneMgr TransitionScene OK = " + std::string(SceneIDString(_uCurrentSceneID)));
     return true;

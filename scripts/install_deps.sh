@@ -8,6 +8,7 @@ packages=(
     libpugixml-dev libsqlite3-dev libbox2d-dev
     libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream
 )
 
 missing=()

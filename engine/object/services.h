@@ -8,11 +8,13 @@ class ResourceLoader;
 class PreferenceStore;
 class TypeRegistry;
 class Runtime;
+class AppLifecycle;
 class Device;
 class TemplateLibrary;
 
 struct Services {
     Runtime* runtime = nullptr;
+    AppLifecycle* lifecycle = nullptr;  // the runtime, as the modules below it see it
     ResourceLoader* resources = nullptr;
     PreferenceStore* preferences = nullptr;
     const TypeRegistry* types = nullptr;

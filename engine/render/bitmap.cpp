@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "engine/util/whole_file.h"
 
 namespace engine {
 
@@ -39,10 +42,18 @@ Status Bitmap::SavePng(const std::filesystem::path& file) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(_pixels.data()), _width, _height, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);
     if (!surface) return Error{std::string("cannot wrap the pixels: ") + SDL_GetError(), file.string()};
-    const int saved = IMG_SavePNG(surface, file.string().c_str());
+    // Encoded in memory first, so the file is written whole or not at all. Room for the raw pixels
+    // plus the format's overhead: PNG never grows an image by more than that.
+    std::string encoded(_pixels.size() + static_cast<std::size_t>(_height) * 8 + 65536, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
+    const int saved = memory ? IMG_SavePNG_RW(surface, memory, 0) : -1;
+    const Sint64 length = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
     SDL_FreeSurface(surface);
-    if (saved != 0) return Error{std::string("cannot write PNG: ") + IMG_GetError(), file.string()};
-    return Status::Success();
+    if (saved != 0 || length <= 0)
+        return Error{std::string("cannot encode PNG: ") + IMG_GetError(), file.string()};
+    encoded.resize(static_cast<std::size_t>(length));
+    return WriteFileWhole(file, encoded);
 }
 
 Rgba Bitmap::At(int x, int y) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/host/app_lifecycle.h"
 #include "engine/host/platform_events.h"
 #include "engine/object/world.h"
 #include "engine/render/font_library.h"
@@ -140,6 +141,7 @@ void Renderer::TakeDueScreenshots(double now, double slack) {
         _screenshots.erase(_screenshots.begin());
         if (Status saved = SaveScreenshot(request.file); !saved) {
             LogError("Renderer - screenshot failed: " + saved.GetError().Describe());
+            if (AppLifecycle* lifecycle = _world.GetServices().lifecycle) lifecycle->ReportFailure(1);
         } else {
             LogInfo("Renderer - screenshot " + request.file.string() + " at " + std::to_string(now) + " s");
         }

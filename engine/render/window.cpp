@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,12 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
                      "); run with --headless to draw offscreen"};
     }
     window->_videoStarted = true;
+    // With no display SDL falls back to drivers that show nothing; a player would wait for ever.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        return Error{"no display to open a window on (SDL's video driver is '" + driver +
+                     "'); run with --headless to draw offscreen"};
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

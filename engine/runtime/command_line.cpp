@@ -139,10 +139,12 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
         if (parsed) options.quitAfterFrames = frames;
         return parsed;
     });
-    commandLine.AddFlag("--assets", "DIR", "resources root (default: assets)", [&options](std::string_view value) {
-        options.assetsRoot = std::filesystem::path(value);
-        return Status::Success();
-    });
+    commandLine.AddFlag("--assets", "DIR", "resources root (default: found beside the executable)",
+                        [&options](std::string_view value) {
+                            options.assetsRoot = std::filesystem::path(value);
+                            options.assetsRootGiven = true;
+                            return Status::Success();
+                        });
     commandLine.AddFlag("--fullscreen", "", "start in full screen (F11 toggles it)",
                         [&options](std::string_view) {
                             options.fullscreen = true;

@@ -70,6 +70,7 @@ Runtime::Runtime(RuntimeOptions options)
         _systems.push_back(std::make_unique<InputScriptPlayer>(*_world, _options.inputScript));
     Services& services = _world->GetServices();
     services.runtime = this;
+    services.lifecycle = this;
     services.resources = &_resources;
     services.preferences = _preferences.get();
     services.types = &_types;
@@ -105,7 +106,7 @@ int Runtime::Run() {
     if (_quitRequested) return _exitCode;
     Start();
     while (!_quitRequested && !LimitReached()) RunFrame();
-    return _exitCode;
+    return _exitCode != 0 ? _exitCode : _failureCode;
 }
 
 void Runtime::RunFrame() {

@@ -62,6 +62,10 @@ public:
         _exitCode = exitCode;
     }
     bool QuitRequested() const { return _quitRequested; }
+    void ReportFailure(int exitCode) override {
+        if (_failureCode == 0) _failureCode = exitCode;
+    }
+    int FailureCode() const { return _failureCode; }
     // Operating-system notifications: every component hears them.
     void NotifyApplicationPause(bool paused) override { _world->BroadcastApplicationPause(paused); }
     void NotifyApplicationFocus(bool focused) override { _world->BroadcastApplicationFocus(focused); }
@@ -82,6 +86,7 @@ private:
     bool _started = false;
     bool _quitRequested = false;
     int _exitCode = 0;
+    int _failureCode = 0;
 };
 
 }  // namespace engine

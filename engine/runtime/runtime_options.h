@@ -19,6 +19,7 @@ struct RuntimeOptions {
     std::optional<double> quitAfterSeconds;   // of unscaled frame time
     std::optional<std::uint64_t> quitAfterFrames;
     std::filesystem::path assetsRoot = "assets";
+    bool assetsRootGiven = false;  // --assets named it; otherwise the executable looks for one
     std::optional<std::filesystem::path> dataFolder;  // preference store folder; the user's data folder if unset
     bool fullscreen = false;
     int windowWidth = 1280;  // the window (in screen points) or the headless surface (in pixels)

@@ -1,9 +1,7 @@
 // The game's executable as a player meets it, headless on a fixed clock: an input script presses
 // the title's start button, and screenshots catch the logo, the title and the stage map.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
+#include "tests/support/game_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/game_session.h"
 
@@ -26,17 +25,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Runs the game with `flags` after the usual headless ones; the exit status and everything it printed.
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-GameRun RunGame(const testing_support::TempFolder& folder, const std::string& flags) {
-    const fs::path output = folder.Path() / "output.txt";
-    const std::string command = std::string(NUKLETS_GAME_EXE) + " --headless --data-dir " +
-                                (folder.Path() / "data").string() + " --assets " + NUKLETS_SOURCE_DIR +
-                                "/assets " + flags + " > " + output.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::FileText(output)};
+testing_support::ProcessRun RunGame(const testing_support::TempFolder& folder, const std::string& flags) {
+    return testing_support::RunCommand(folder.Path(), std::string(NUKLETS_GAME_EXE) +
+                                                          " --headless --data-dir " +
+                                                          (folder.Path() / "data").string() + " --assets " +
+                                                          NUKLETS_SOURCE_DIR + "/assets " + flags);
 }
 
 // The logo leaves 0.1 s in, its movie runs about 3.6 s and a switch fades for 2.1 s, so the title
@@ -49,9 +42,10 @@ TEST(ExecutableFlow, AScriptedPressOnStartLeadsFromTheLogoThroughTheTitleToTheSt
     const fs::path title = folder.Path() / "title.png";
     const fs::path stage = folder.Path() / "stage.png";
 
-    const GameRun run = RunGame(folder, "--fixed-dt 0.0333333 --seconds 9.2 --script " + script.string() +
-                                            " --screenshot " + logo.string() + "@0.05 --screenshot " +
-                                            title.string() + "@6.3 --screenshot " + stage.string() + "@9");
+    const testing_support::ProcessRun run =
+        RunGame(folder, "--fixed-dt 0.0333333 --seconds 9.2 --script " + script.string() + " --screenshot " +
+                            logo.string() + "@0.05 --screenshot " + title.string() + "@6.3 --screenshot " +
+                            stage.string() + "@9");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const fs::path& shot : {logo, title, stage})
         ASSERT_TRUE(fs::exists(shot)) << shot << "\n" << run.output;
@@ -73,7 +67,7 @@ TEST(ExecutableFlow, ABadScriptStopsTheStartWithItsFileAndLine) {
     testing_support::TempFolder folder;
     const fs::path script = folder.Path() / "typo.txt";
     std::ofstream(script) << "1.0 tap 0 -196\n2.0 tapp 0 -196\n";
-    const GameRun run = RunGame(folder, "--frames 1 --script " + script.string());
+    const testing_support::ProcessRun run = RunGame(folder, "--frames 1 --script " + script.string());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("nuklets: " + script.string() + ":2: unknown verb 'tapp'"), std::string::npos)
         << run.output;

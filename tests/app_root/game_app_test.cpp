@@ -9,8 +9,11 @@
 #include "app/main_frame.h"
 #include "app_root/game_entry.h"
 #include "engine/core/log.h"
+#include "engine/object/node.h"
 #include "engine/runtime/headless_driver.h"
+#include "engine/ui/text.h"
 #include "progress/game_mgr.h"
+#include "scenes/scene_mgr.h"
 #include "tables/table_helper.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_folder.h"
@@ -135,7 +138,56 @@ TEST(GameAppBrokenTable, AMalformedTableStopsTheStartUpWithItsFileAndReason) {
     EXPECT_NE(TheAPP::GetGameApp(), nullptr) << "the application stays up";
 }
 
-TEST(GameAppBrokenTable, TheExecutableStaysUpAndExitsZeroAtItsLimit) {
+// A table that cannot be read, missing or malformed: the start-up stops, the player reads why on
+// the screen, no scene starts, and the run is marked failed.
+struct StoppedStartupCase {
+    const char* name;
+    const char* table;
+    const char* text;  // null: the file is removed
+    const char* said;  // in the line on screen
+};
+
+class GameAppStoppedStartup : public ::testing::TestWithParam<StoppedStartupCase> {};
+
+TEST_P(GameAppStoppedStartup, ShowsOneLineRunsNoSceneAndFailsTheRun) {
+    const StoppedStartupCase& c = GetParam();
+    testing_support::TempFolder folder;
+    const auto assets = AssetsWithBrokenTable(folder, c.table, c.text ? c.text : "");
+    if (!c.text) std::filesystem::remove(assets / "Table" / (std::string(c.table) + ".xml"));
+    engine::LogCapture log;
+    engine::HeadlessDriver driver(OptionsFor(folder, assets));
+    RegisterGame(driver.GetRuntime());
+    driver.RunFrames(3);
+
+    GameApp* app = TheAPP::GetGameApp();
+    ASSERT_NE(app, nullptr) << "the application stays up";
+    EXPECT_TRUE(app->StartupStopped());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DataTableMgr Load Files fail!"), c.text ? 0u : 1u);
+    engine::Node* notice = app->GetNode().FindChild("StartupFailure");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const engine::Node* reason = notice->FindChild("txt_reason");
+    ASSERT_NE(reason, nullptr);
+    const std::string& line = reason->GetComponent<engine::Text>()->GetText();
+    EXPECT_NE(line.find(c.said), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    ASSERT_NE(Scene::SceneMgr::RegisteredInstance(), nullptr);
+    EXPECT_EQ(Scene::SceneMgr::RegisteredInstance()->CurrentSceneID(), Scene::SceneID::NONE)
+        << "no scene starts";
+    EXPECT_EQ(Framework::GameMgr::RegisteredInstance(), nullptr);
+    EXPECT_EQ(driver.GetRuntime().FailureCode(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameAppStoppedStartup,
+    ::testing::Values(
+        StoppedStartupCase{"AMissingTable", "QuizTable", nullptr, "no resource 'Table/QuizTable'"},
+        StoppedStartupCase{"AMalformedTable", "UnitTable",
+                           "<table><file>UnitTable</file><data><row><ID>1</ID></row></data></table>",
+                           "Table/UnitTable.xml"}),
+    [](const ::testing::TestParamInfo<StoppedStartupCase>& test) { return std::string(test.param.name); });
+
+TEST(GameAppBrokenTable, TheExecutableStaysUpAndExitsWithAFailureAtItsLimit) {
     testing_support::TempFolder folder;
     const auto assets = AssetsWithBrokenTable(folder, "StageTable", "<table><data><row><Index>x</Index>");
     const auto output = folder.Path() / "log.txt";
@@ -144,7 +196,7 @@ TEST(GameAppBrokenTable, TheExecutableStaysUpAndExitsZeroAtItsLimit) {
         folder.Path().string() + " --assets " + assets.string() + " > " + output.string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "no crash, no abort";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string text = testing_support::FileText(output);
     EXPECT_NE(text.find("StageTable"), std::string::npos) << text;
 }

@@ -171,9 +171,12 @@ TEST(SceneFailure, AScreenWhoseTemplateDoesNotLoadLeavesNoCurrentSceneAndNoFade)
     assets.Remove("Prefabs/UI/UIStage.xml");
     GameSession game(assets.Path());
     game.ReachTitle();
+    const std::size_t loadsBefore = game.Log().Count("TransitionScene OK");
     game.UI().GotoStage();
     game.Frames(kSwitchFramesMax + 2);
     EXPECT_EQ(game.Scenes().CurrentScene(), nullptr);
+    EXPECT_EQ(game.Log().Count("TransitionScene OK"), loadsBefore) << "a failed load is not logged as OK";
+    EXPECT_EQ(game.Log().Count(engine::LogLevel::Error, "SceneMgr TransitionScene failed = STAGE"), 1u);
     EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::INTRO) << "the id of the last scene that loaded";
     EXPECT_EQ(game.UI().CurrentUI(), nullptr);
     EXPECT_FALSE(game.UI().FadeObject()->ActiveSelf());
@@ -184,6 +187,7 @@ TEST(SceneFailure, AScreenWhoseTemplateDoesNotLoadLeavesNoCurrentSceneAndNoFade)
     // The next request compares against the old id, and still loads.
     EXPECT_TRUE(game.Scenes().SetScene(SceneID::CI, true));
     EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::CI);
+    EXPECT_FALSE(game.Scenes().SetScene(SceneID::STAGE, true)) << "a forced switch that fails says so";
 }
 
 TEST(SceneShutdown, TheCurrentSceneIsLeftAndUnloadedAndTheManagersReleased) {

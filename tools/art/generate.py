@@ -2,7 +2,7 @@
 """Regenerates the game's pictures, fonts, logo movie and contact sheet from code.
 
     /usr/bin/python3 tools/art/generate.py              # everything
-    /usr/bin/python3 tools/art/generate.py textures     # or any of: textures fonts movie sheet
+    /usr/bin/python3 tools/art/generate.py textures     # or any of: textures fonts movie sheet icons
 
 Needs Debian's python3 (python3-cairo, python3-numpy, python3-fonttools); tools/art/install_deps.sh
 installs them with the fonts and ffmpeg."""
@@ -26,6 +26,7 @@ import control_art  # noqa: E402
 import element_art  # noqa: E402
 import fonts  # noqa: E402
 import fx_art  # noqa: E402
+import icon_art  # noqa: E402
 import item_art  # noqa: E402
 import lane_art  # noqa: E402
 import lettering_art  # noqa: E402
@@ -47,7 +48,7 @@ MANIFEST = TOOLS / "tables" / "out" / "asset_manifest.json"
 TEXTURE_BUILDERS = (element_art, lane_art, mask_art, item_art, badge_art, background_art,
                     button_art, panel_art, control_art, map_art, lettering_art, logo_art,
                     tutorial_art, fx_art)
-PARTS = ("textures", "fonts", "movie", "sheet")
+PARTS = ("textures", "fonts", "movie", "sheet", "icons")
 
 
 def textures(out: Catalogue):
@@ -80,6 +81,8 @@ def main() -> int:
             out.note(relative, description)
     if "sheet" in parts:
         contact_sheet.build(ASSETS / "Textures", content_link.element_groups(TOOLS), SHEET)
+    if "icons" in parts:
+        icon_art.build()
     if parts == set(PARTS):
         art_doc.update(DOC, out.entries, ASSETS)
     for folder in ("Textures", "Fonts", "StreamingAssets"):
