@@ -19,7 +19,8 @@ using Table::TableHelper;
 engine::Status ParseNumber(std::string_view flag, std::string_view value, int& out) {
     std::uint64_t parsed = 0;
     if (engine::Status status = engine::CommandLine::ParseCount(flag, value, parsed); !status) return status;
-    if (parsed > 1000000) return engine::Error("flag " + std::string(flag) + " is out of range: " + std::string(value));
+    if (parsed > 1000000)
+        return engine::Error("flag " + std::string(flag) + " is out of range: " + std::string(value));
     out = static_cast<int>(parsed);
     return engine::Status::Success();
 }
@@ -32,33 +33,41 @@ DirectPlay& Play(LaunchOptions& options) {
 }  // namespace
 
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
-    commandLine.AddFlag("--stage", "N", "start straight in play on stage N (1-118), skipping logo, title and map",
-                        [&options](std::string_view value) { return ParseNumber("--stage", value, Play(options).stage); });
-    commandLine.AddFlag("--song", "M", "with --stage: the song to play (its id)",
-                        [&options](std::string_view value) { return ParseNumber("--song", value, Play(options).song); });
+    commandLine.AddFlag(
+        "--stage", "N", "start straight in play on stage N (1-118), skipping logo, title and map",
+        [&options](std::string_view value) { return ParseNumber("--stage", value, Play(options).stage); });
+    commandLine.AddFlag(
+        "--song", "M", "with --stage: the song to play (its id)",
+        [&options](std::string_view value) { return ParseNumber("--song", value, Play(options).song); });
     commandLine.AddFlag("--lines", "L", "with --stage: 2, 4 or 6 lanes (default: the song's own layout)",
                         [&options](std::string_view value) {
                             int lanes = 0;
-                            if (engine::Status status = ParseNumber("--lines", value, lanes); !status) return status;
+                            if (engine::Status status = ParseNumber("--lines", value, lanes); !status)
+                                return status;
                             if (lanes != 2 && lanes != 4 && lanes != 6) {
-                                return engine::Status(engine::Error("flag --lines takes 2, 4 or 6, not '" + std::string(value) + "'"));
+                                return engine::Status(engine::Error("flag --lines takes 2, 4 or 6, not '" +
+                                                                    std::string(value) + "'"));
                             }
                             Play(options).lanes = lanes;
                             return engine::Status::Success();
                         });
-    commandLine.AddFlag("--items", "a,b", "with --stage: the stage items in use, by item id", [&options](std::string_view value) {
-        std::vector<int>& items = Play(options).items;
-        items.clear();
-        while (!value.empty()) {
-            const std::size_t comma = value.find(',');
-            int item = 0;
-            if (engine::Status status = ParseNumber("--items", value.substr(0, comma), item); !status) return status;
-            items.push_back(item);
-            value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
-        }
-        return engine::Status::Success();
-    });
-    commandLine.AddFlag("--autoplay", "", "a bot plays: every note at Perfect, holds held, burning taps tapped",
+    commandLine.AddFlag(
+        "--items", "a,b", "with --stage: the stage items in use, by item id",
+        [&options](std::string_view value) {
+            std::vector<int>& items = Play(options).items;
+            items.clear();
+            while (!value.empty()) {
+                const std::size_t comma = value.find(',');
+                int item = 0;
+                if (engine::Status status = ParseNumber("--items", value.substr(0, comma), item); !status)
+                    return status;
+                items.push_back(item);
+                value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
+            }
+            return engine::Status::Success();
+        });
+    commandLine.AddFlag("--autoplay", "",
+                        "a bot plays: every note at Perfect, holds held, burning taps tapped",
                         [&options](std::string_view) {
                             options.autoplay = true;
                             return engine::Status::Success();
@@ -80,18 +89,21 @@ engine::Status CheckLaunchOptions(const LaunchOptions& options) {
 
 engine::Status PrepareDirectPlay(const DirectPlay& play) {
     const Table::StageTable* stage = TableHelper::GetStageTable(play.stage);
-    if (!stage) return engine::Error("--stage " + std::to_string(play.stage) + ": no such stage in StageTable");
+    if (!stage)
+        return engine::Error("--stage " + std::to_string(play.stage) + ": no such stage in StageTable");
     const Table::SongTable* song = TableHelper::GetSongTable(play.song);
     if (!song) return engine::Error("--song " + std::to_string(play.song) + ": no such song in SongTable");
     for (int item : play.items) {
-        if (!TableHelper::GetItemTable(item)) return engine::Error("--items " + std::to_string(item) + ": no such item in ItemTable");
+        if (!TableHelper::GetItemTable(item))
+            return engine::Error("--items " + std::to_string(item) + ": no such item in ItemTable");
     }
     GameMgr& game = GameMgr::Instance();
-    game.SetCurrentStage(play.stage);
+    game.Play().SetCurrentStage(play.stage);
     game.SetCurrentSongIDX(song->m_dwID);
-    game.SetCurrentSelectLine(play.lanes ? static_cast<std::uint32_t>(*play.lanes / 2 - 1) : song->m_dwLine);
-    game.SetCurrentUnitIDX(stage->m_dwStartUnitIDX);
-    game.ListItem() = play.items;
+    game.Play().SetCurrentSelectLine(play.lanes ? static_cast<std::uint32_t>(*play.lanes / 2 - 1)
+                                                : song->m_dwLine);
+    game.Play().SetCurrentUnitIDX(stage->m_dwStartUnitIDX);
+    game.Play().ListItem() = play.items;
     return engine::Status::Success();
 }
 

@@ -46,25 +46,27 @@ const std::string& Cell(const std::optional<std::string>& cell) {
 
 void UIGame::BuildChart(int maskPick) {
     GameMgr& game = GameMgr::Instance();
-    const int lanesPerGroup = static_cast<int>(game.CurrentSelectLine()) * 2 + 2;
+    const int lanesPerGroup = game.Play().LaneCount();
     int key = static_cast<int>(_currSongTable->m_dwID) * COMMON_DEFINE::SONGIDX_TO_NOTEIDX_VALUE +
-              static_cast<int>(game.CurrentSelectLine()) * COMMON_DEFINE::LINE_TYPE_GAP_VALUE + 1;
+              static_cast<int>(game.Play().CurrentSelectLine()) * COMMON_DEFINE::LINE_TYPE_GAP_VALUE + 1;
     for (int songGroup = 0; songGroup < COMMON_DEFINE::MAX_SONG_GROUP; ++songGroup) {
         const int base = songGroup * COMMON_DEFINE::MAX_GAME_UNIT;
         for (int row = 0; row < lanesPerGroup; ++row, ++key) {
             const Table::NoteTable* notes = TableHelper::GetNoteTable(key);
             if (!notes) return;
-            if (notes->m_dwDirection == 0 || notes->m_dwDirection > static_cast<std::uint32_t>(kLanes)) continue;
+            if (notes->m_dwDirection == 0 || notes->m_dwDirection > static_cast<std::uint32_t>(kLanes))
+                continue;
             const int lane = static_cast<int>(notes->m_dwDirection) - 1;
             int last = 0;
             for (std::size_t slot = 0; slot < notes->m_dwElementKey.size(); ++slot) {
                 const std::uint32_t value = notes->m_dwElementKey[slot];
                 if (value == 0) continue;
-                const int unitIndex = std::min(static_cast<int>(game.CurrentUnitIDX() + value) - 1, kLastUnit);
+                const int unitIndex =
+                    std::min(static_cast<int>(game.Play().CurrentUnitIDX() + value) - 1, kLastUnit);
                 last = unitIndex;
                 if (const Table::UnitTable* unit = TableHelper::GetUnitTable(unitIndex)) {
-                    BuildNote(*unit, unitIndex, lane, base + static_cast<int>(slot), notes->m_dwElementKeyPress[slot],
-                              maskPick);
+                    BuildNote(*unit, unitIndex, lane, base + static_cast<int>(slot),
+                              notes->m_dwElementKeyPress[slot], maskPick);
                 }
             }
             if (last != 0) _listKeyIndex[lane] = static_cast<unsigned>(last);
@@ -77,8 +79,8 @@ void UIGame::BuildChart(int maskPick) {
     }
 }
 
-void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
-                       int maskPick) {
+void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot,
+                       std::uint32_t holdTenths, int maskPick) {
     engine::Node* node = Resource::ResourceMgr::Instance().GetUnit(kUnitTemplate);
     if (!node) return;
     auto& cell = _arrGameUnit[lane][slot];
@@ -90,7 +92,8 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     note._unitObject = node;
     node->SetName("unit_" + std::to_string(lane) + "_" + std::to_string(slot));
     node->SetParent(_objActiveUnitPool.Get());
-    if (engine::Node* start = _progressGroup[lane / 2]._objStartPos[side].Get()) node->SetWorldPosition(start->WorldPosition());
+    if (engine::Node* start = _progressGroup[lane / 2]._objStartPos[side].Get())
+        node->SetWorldPosition(start->WorldPosition());
     node->SetLocalScale({1.0f, 1.0f});
 
     note._moveDirection = static_cast<DEFINE::eMoveDirection>(side);
@@ -99,7 +102,8 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     note._unitTableIndex = unitIndex;
     note._periodic = unit.m_szPeriodic;
     note._name = Localization::LocalizationMgr::Instance().GetString(unit.m_dwNameIDX);
-    note._successFx = Cell(unit.m_szFxSuccess[static_cast<std::size_t>(game.Language()) % unit.m_szFxSuccess.size()]);
+    note._successFx =
+        Cell(unit.m_szFxSuccess[static_cast<std::size_t>(game.Language()) % unit.m_szFxSuccess.size()]);
     note._longNoteFx = unit.m_szFxSuccess2;
     note._failFx = unit.m_szFxFall;
     note._topFX[0] = {unit.m_szLFX, unit.m_szLPerfectFX};
@@ -112,7 +116,7 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     // start point cost the contact search nothing.
     if (auto* collider = node->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
 
-    const bool masked = game.IsUseItem(3);
+    const bool masked = game.Play().IsUseItem(3);
     engine::Node* tail = nullptr;
     node->VisitSubtree([&](engine::Node& child) {
         engine::Image* image = &child == node ? nullptr : child.GetComponent<engine::Image>();
@@ -121,7 +125,8 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
         if (name == "Image_back") {
             if (masked) {
                 const auto& masks = side == 0 ? unit.m_szResource_L : unit.m_szResource_R;
-                SetImageFromTexture(image, GetItemTexture(Cell(masks[static_cast<std::size_t>(maskPick) % masks.size()])));
+                SetImageFromTexture(
+                    image, GetItemTexture(Cell(masks[static_cast<std::size_t>(maskPick) % masks.size()])));
             } else if (game.GetOption(DEFINE::eOption::OPTION_NOTE_UI)) {
                 SetImageFromTexture(image, GetUnitBackTexture(unit.m_szNukletEdge));
             } else {
@@ -147,7 +152,8 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
             engine::RectTransform& rect = engine::RectTransform::Of(*tail);
             const float width = MoveDistance(note._longNoteTime);
             rect.SetSize({width, rect.Size().y});
-            const float halfOffset = (width - 2.0f * static_cast<float>(COMMON_DEFINE::UNIT_FIX_HALF_WIDTH)) * 0.5f;
+            const float halfOffset =
+                (width - 2.0f * static_cast<float>(COMMON_DEFINE::UNIT_FIX_HALF_WIDTH)) * 0.5f;
             tail->SetLocalPosition({side == 1 ? halfOffset : -halfOffset, tail->LocalPosition().y});
             if (auto material = Resource::ResourceMgr::Instance().GetMaterial(kTailMaterial)) {
                 material->SetFloat(kTailValue, 1.0f);

@@ -48,7 +48,8 @@ constexpr float kItemSlotWidth = 60.0f;
 constexpr float kItemButtonsAboveLine = 100.0f;
 constexpr std::string_view kTutorialKey = "InGame";
 
-std::shared_ptr<const engine::Texture> Texture(std::string_view folder, std::string_view name, bool prefixed = true) {
+std::shared_ptr<const engine::Texture> Texture(std::string_view folder, std::string_view name,
+                                               bool prefixed = true) {
     if (name.empty() || name == "0") return nullptr;
     return Resource::ResourceMgr::Instance().GetTexture2D(std::string(folder) + std::string(name), prefixed);
 }
@@ -66,23 +67,32 @@ std::shared_ptr<const engine::Texture> UIGame::GetUnitTexture(std::string_view n
 std::shared_ptr<const engine::Texture> UIGame::GetUnitBackTexture(std::string_view name) {
     return Texture("unit/back/", name);
 }
-std::shared_ptr<const engine::Texture> UIGame::GetUITexture(std::string_view name) { return Texture("ui/", name); }
-std::shared_ptr<const engine::Texture> UIGame::GetItemTexture(std::string_view name) { return Texture("", name); }
-std::shared_ptr<const engine::Texture> UIGame::GetTexture(std::string_view name) { return Texture("", name, false); }
+std::shared_ptr<const engine::Texture> UIGame::GetUITexture(std::string_view name) {
+    return Texture("ui/", name);
+}
+std::shared_ptr<const engine::Texture> UIGame::GetItemTexture(std::string_view name) {
+    return Texture("", name);
+}
+std::shared_ptr<const engine::Texture> UIGame::GetTexture(std::string_view name) {
+    return Texture("", name, false);
+}
 
 const DEFINE::stGameUnit* UIGame::NoteAt(int lane, int slot) const {
-    if (lane < 0 || lane >= kLanes || slot < 0 || slot >= static_cast<int>(_arrGameUnit[lane].size())) return nullptr;
+    if (lane < 0 || lane >= kLanes || slot < 0 || slot >= static_cast<int>(_arrGameUnit[lane].size()))
+        return nullptr;
     return _arrGameUnit[lane][slot].get();
 }
 
-double UIGame::FrameClock() const { return GetWorld().Time().Time(); }
+double UIGame::FrameClock() const {
+    return GetWorld().Time().Time();
+}
 
 bool UIGame::OnEnter() {
     if (!UIBase::OnEnter()) return false;
     InitData();
     GameMgr& game = GameMgr::Instance();
-    InitStage(game.CurrentStage());
-    game.SetGamePlayCount(game.GamePlayCount() + 1);
+    InitStage(game.Play().CurrentStage());
+    game.Play().SetGamePlayCount(game.Play().GamePlayCount() + 1);
     StartRoutine(std::string(kCountDownRoutine), CountDown());
     return true;
 }
@@ -109,7 +119,7 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(0);
+    game.Play().SetStagePlayScore(0);
     _longNoteAddPoint = 0;
     for (auto& lane : _arrGameUnit) {
         lane.clear();
@@ -135,7 +145,7 @@ void UIGame::InitData() {
 
 void UIGame::InitStage(int nStage) {
     GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(0);
+    game.Play().SetStagePlayScore(0);
     _longNoteAddPoint = 0;
     _showEndPopup = false;
     _lastScore.reset();
@@ -162,7 +172,7 @@ void UIGame::InitStage(int nStage) {
     }
 
     int maskPick = 0;
-    if (game.IsUseItem(kMaskedNoteItem)) {
+    if (game.Play().IsUseItem(kMaskedNoteItem)) {
         engine::Random random = engine::Random::FromWallClockMillisecond();
         maskPick = random.Range(0, kMaskPicks);
     }
@@ -182,8 +192,9 @@ void UIGame::InitStage(int nStage) {
     _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
     _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
 
-    const std::string* backgrounds[] = {&_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
-                                        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
+    const std::string* backgrounds[] = {
+        &_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
+        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         SetImageFromTexture(_imgComboBack[grade].Get(), GetTexture(*backgrounds[grade]));
     }
@@ -203,15 +214,17 @@ void UIGame::PrewarmEffects() {
     if (!effects) return;
     std::vector<std::string_view> names;
     auto add = [&names](std::string_view name) {
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     };
     for (const auto& lane : _arrGameUnit) {
         for (const auto& note : lane) {
             if (!note) continue;
-            for (std::string_view name : {std::string_view(note->_successFx), std::string_view(note->_longNoteFx),
-                                          std::string_view(note->_failFx), std::string_view(note->_topFX[0][0]),
-                                          std::string_view(note->_topFX[0][1]), std::string_view(note->_topFX[1][0]),
-                                          std::string_view(note->_topFX[1][1])}) {
+            for (std::string_view name :
+                 {std::string_view(note->_successFx), std::string_view(note->_longNoteFx),
+                  std::string_view(note->_failFx), std::string_view(note->_topFX[0][0]),
+                  std::string_view(note->_topFX[0][1]), std::string_view(note->_topFX[1][0]),
+                  std::string_view(note->_topFX[1][1])}) {
                 add(name);
             }
         }
@@ -241,7 +254,7 @@ void UIGame::DressKeyUnits() {
 }
 
 void UIGame::DressUsedItemBar() {
-    const std::vector<int>& items = GameMgr::Instance().ListItem();
+    const std::vector<int>& items = GameMgr::Instance().Play().ListItem();
     const std::size_t used = items.size();
     for (std::size_t slot = 0; slot < used && slot < _imgUsedItem.size(); ++slot) {
         const Table::ItemTable* item = TableHelper::GetItemTable(items[slot]);
@@ -277,7 +290,8 @@ void UIGame::DressClearAllItem() {
         for (int lane : _listActiveKey) lowest = std::min(lowest, lane / 2);
         engine::Node* line = _progressGroup[lowest]._objLineGroup.Get();
         if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
-            buttons->SetLocalPosition({buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
+            buttons->SetLocalPosition(
+                {buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
         }
     }
     if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(count >= 1);
@@ -328,7 +342,8 @@ engine::Routine UIGame::CountDown() {
     if (label) label->GetNode().SetActive(true);
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {
-        if (engine::Text* text = _txt_countdown.Get()) text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
+        if (engine::Text* text = _txt_countdown.Get())
+            text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
         co_await engine::NextFrame{};
     }
     if (engine::Text* text = _txt_countdown.Get()) text->SetText("START");
@@ -340,7 +355,8 @@ engine::Routine UIGame::CountDown() {
 void UIGame::StartGame() {
     _gameStart = true;
     _startTime = FrameClock();
-    if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND)) StartRoutine(std::string(kMusicRoutine), PlayBGM());
+    if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND))
+        StartRoutine(std::string(kMusicRoutine), PlayBGM());
 }
 
 engine::Routine UIGame::PlayBGM() {

@@ -34,13 +34,16 @@ void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-float Cosine(int degrees) { return std::cos(static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f); }
+float Cosine(int degrees) {
+    return std::cos(static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f);
+}
 
 }  // namespace
 
 void UIGame::CheckBurningGage() {
     if (!_currSongTable) return;
-    const float needed = static_cast<float>(_currSongTable->m_dwBurningGage) / 100.0f * static_cast<float>(_totalKeyCount);
+    const float needed =
+        static_cast<float>(_currSongTable->m_dwBurningGage) / 100.0f * static_cast<float>(_totalKeyCount);
     if (needed <= 0.0f) return;
     SetBurningGage(static_cast<float>(_hitCount[2] + _hitCount[3]) / needed * 100.0f);
 }
@@ -71,19 +74,19 @@ engine::Routine UIGame::StartBurning() {
     SetShown(_txtBurningExplain.Get(), true);
     if (engine::Text* countdown = _txtBurningCountdown.Get()) countdown->GetNode().SetActive(true);
     if (engine::Slider* gauge = _gageBurning.Get()) gauge->GetNode().SetActive(false);
-    for (engine::Node* hidden : {_objUsedItem.Get(), _objInGameItem.Get(), _objCombo.Get(), _objBurningFX.Get(),
-                                 _objActiveUnitPool.Get(), _objNuklet.Get()}) {
+    for (engine::Node* hidden : {_objUsedItem.Get(), _objInGameItem.Get(), _objCombo.Get(),
+                                 _objBurningFX.Get(), _objActiveUnitPool.Get(), _objNuklet.Get()}) {
         SetShown(hidden, false);
     }
     for (int lane : _listActiveKey) SetShown(_progressGroup[lane / 2]._objLineGroup.Get(), false);
     if (_expTable) SetImageFromTexture(_imgBurning.Get(), GetItemTexture(_expTable->m_szBurningImg));
 
     GameMgr& game = GameMgr::Instance();
-    _burningMaxIDXCount = static_cast<int>(game.CurrentSelectLine()) * 2 + 2;
+    _burningMaxIDXCount = game.Play().LaneCount();
     _burningUnitTable.fill(nullptr);
     for (int j = 0; j < _burningMaxIDXCount && j < kLanes; ++j) {
-        _burningUnitTable[j] =
-            Table::TableHelper::GetUnitTable(std::min(static_cast<int>(game.CurrentUnitIDX()) + j, kLastUnit));
+        _burningUnitTable[j] = Table::TableHelper::GetUnitTable(
+            std::min(static_cast<int>(game.Play().CurrentUnitIDX()) + j, kLastUnit));
     }
 
     const double end = FrameClock() + kCountDownSeconds;
@@ -118,7 +121,8 @@ void UIGame::SpawnBurningUnit() {
     node->SetParent(pool);
     engine::Vec2 direction{Cosine(random.Range(0, 180)), Cosine(random.Range(0, 180))};
     const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
-    direction = length > 0.0f ? engine::Vec2{direction.x / length, direction.y / length} : engine::Vec2{0.0f, 1.0f};
+    direction =
+        length > 0.0f ? engine::Vec2{direction.x / length, direction.y / length} : engine::Vec2{0.0f, 1.0f};
     // The rim of the burning image, in the pool's own space.
     const engine::Vec2 centre = pool->LocalToWorld().Inverse().Apply(burning->GetNode().WorldPosition());
     const float radius = engine::RectTransform::Of(burning->GetNode()).Size().x / 2.0f;
@@ -160,7 +164,8 @@ void UIGame::UpdateBurning() {
                                                                         flying._vTargetDirection.y * step});
         }
     }
-    if (_currSongTable && FrameClock() - _startBuringTime >= static_cast<double>(_currSongTable->m_dwBurningTime)) {
+    if (_currSongTable &&
+        FrameClock() - _startBuringTime >= static_cast<double>(_currSongTable->m_dwBurningTime)) {
         StopBurning();
     }
 }

@@ -16,7 +16,9 @@ namespace Framework::UI {
 
 namespace {
 
-std::string Numbered(std::string_view name, int number) { return std::string(name) + std::to_string(number); }
+std::string Numbered(std::string_view name, int number) {
+    return std::string(name) + std::to_string(number);
+}
 
 void Hide(engine::Node* node) {
     if (node) node->SetActive(false);
@@ -26,9 +28,11 @@ void Hide(engine::Node* node) {
 
 bool UIGame::RegisterControls() {
     if (engine::Node* effectPoint = FindControl("eff_point")) {
-        const Table::StageTable* stage = Table::TableHelper::GetStageTable(GameMgr::Instance().CurrentStage());
+        const Table::StageTable* stage =
+            Table::TableHelper::GetStageTable(GameMgr::Instance().Play().CurrentStage());
         if (stage) {
-            if (engine::Node* layer = Resource::ResourceMgr::Instance().InstantiateUI("Prefabs/UI/" + stage->m_szStageEffect)) {
+            if (engine::Node* layer =
+                    Resource::ResourceMgr::Instance().InstantiateUI("Prefabs/UI/" + stage->m_szStageEffect)) {
                 layer->SetParent(effectPoint);
                 layer->SetLocalPosition({0.0f, 0.0f});
                 layer->SetLocalScale({1.0f, 1.0f});
@@ -118,14 +122,16 @@ bool UIGame::RegisterControls() {
 
     _objUsedItem = FindControl("UsedItem");
     _imgItemBack = FindControl<engine::Image>("img_back");
-    for (int slot = 0; slot < 3; ++slot) _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
+    for (int slot = 0; slot < 3; ++slot)
+        _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
     _objInGameItem = FindControl("IngameItem");
     _imgInGameItem[0] = FindControl<engine::Image>("img_item_in_1_L");
     _imgInGameItem[1] = FindControl<engine::Image>("img_item_in_1_R");
     _txtInGameItem[0] = FindControl<engine::Text>("txt_item_in_1_L");
     _txtInGameItem[1] = FindControl<engine::Text>("txt_item_in_1_R");
 
-    if (engine::Node* tutorial = FindControl("tutorial")) tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));
+    if (engine::Node* tutorial = FindControl("tutorial"))
+        tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));
     return true;
 }
 

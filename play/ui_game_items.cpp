@@ -36,7 +36,8 @@ void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
                     const engine::Vec2 at = node->WorldPosition();
                     effects->PlayEffect(note->_successFx, {at.x, at.y, 0.0f});
                 }
-                game.SetStagePlayScore(game.StagePlayScore() + PointsFor(eColliderState::COLLIDER_STATE_PERFECT));
+                game.Play().SetStagePlayScore(game.Play().StagePlayScore() +
+                                              PointsFor(eColliderState::COLLIDER_STATE_PERFECT));
                 note->_pickState = ePickState::PICK_CLICK;
                 note->_activate = false;
                 if (node) node->SetActive(false);
@@ -108,7 +109,7 @@ void UIGame::GameResume() {
 
 void UIGame::GameRestart() {
     ResetData();
-    InitStage(GameMgr::Instance().CurrentStage());
+    InitStage(GameMgr::Instance().Play().CurrentStage());
     StartRoutine(std::string(kCountDownRoutine), CountDown());
 }
 

@@ -83,19 +83,21 @@ int UIGame::PointsFor(eColliderState state) const {
 void UIGame::AddComboPoint(eColliderState state) {
     const int points = PointsFor(state);
     GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(game.StagePlayScore() + points);
+    game.Play().SetStagePlayScore(game.Play().StagePlayScore() + points);
     _longNoteAddPoint += points;
     ShowScore();
 }
 
 void UIGame::ShowScore() {
-    if (engine::Text* score = _txt_score.Get()) score->SetText(std::to_string(GameMgr::Instance().StagePlayScore()));
+    if (engine::Text* score = _txt_score.Get())
+        score->SetText(std::to_string(GameMgr::Instance().Play().StagePlayScore()));
 }
 
 void UIGame::UpdateComboState(eColliderState state) {
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_scoreComboCount));
     if (state == eColliderState::COLLIDER_STATE_OUT) return;
-    const std::size_t shown = state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);
+    const std::size_t shown =
+        state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(grade == shown);
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(grade == shown);

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/resource_mgr.h"
 #include "app/define/string_define.h"
+#include "app/resource_mgr.h"
 #include "engine/core/log.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
@@ -106,8 +106,10 @@ void UIPopupGameEnd::ShowSlot(int n, const StageTable& stage, int nStage) {
         if (slotNode) slotNode->SetActive(false);
         return;
     }
-    SetImageFromTexture(slot.imgActiveEdge.Get(), Resource::ResourceMgr::Instance().GetTexture2D("unit/back/" + unit->m_szNukletEdge));
-    SetImageFromTexture(slot.imgActiveName.Get(), Resource::ResourceMgr::Instance().GetTexture2D("unit/element/" + unit->m_szElementName));
+    SetImageFromTexture(slot.imgActiveEdge.Get(),
+                        Resource::ResourceMgr::Instance().GetTexture2D("unit/back/" + unit->m_szNukletEdge));
+    SetImageFromTexture(slot.imgActiveName.Get(), Resource::ResourceMgr::Instance().GetTexture2D(
+                                                      "unit/element/" + unit->m_szElementName));
     SetLabel(slot.txtNukletNumber, std::to_string(unit->m_dwID));
     SetLabel(slot.txtNukletName, StringByStringTable(unit->m_dwNameIDX));
     // The first slot gauges this stage, the second the next one; after the last stage it has none.
@@ -126,7 +128,7 @@ void UIPopupGameEnd::SetResultCalcText(std::string_view szResult) {
 
 void UIPopupGameEnd::OnReStartClick() {
     if (!_clickDelay.Accept()) return;
-    GameMgr::Instance().SetCurrentStage(_currStage);
+    GameMgr::Instance().Play().SetCurrentStage(_currStage);
     LeaveOverCurrentScreen(*this, &IPlayScreen::GameRestart);
 }
 
@@ -137,7 +139,7 @@ void UIPopupGameEnd::OnStageClick() {
     IUIAds* ads = UIOutlets::Ads();
     // Without an ad manager there is no video to wait for.
     if (ads && _currStageTable &&
-        Stage::ShowsAdAfterStage(game.GamePlayCount(), game.IsUseItem(Stage::kNoAdsItem),
+        Stage::ShowsAdAfterStage(game.Play().GamePlayCount(), game.Play().IsUseItem(Stage::kNoAdsItem),
                                  _currStageTable->m_dwADPercentage, Stage::DrawForAd())) {
         ads->PlayRewardedVideoAd(this);
         return;
