@@ -175,7 +175,7 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     }
     node->SetActive(true);
     contacts->SetInGameUnit(&note);
-    ++_totalKeyCount;
+    _judge.CountNote();
 }
 
 }  // namespace Framework::UI

@@ -119,8 +119,6 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    game.Play().SetStagePlayScore(0);
-    _longNoteAddPoint = 0;
     for (auto& lane : _arrGameUnit) {
         lane.clear();
         lane.resize(kSlotsPerLane);
@@ -138,24 +136,19 @@ void UIGame::InitData() {
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = _burningReady = false;
     _startTime = 0.0;
-    _scoreComboCount = 0;
     _gameSpeed = kDefaultGameSpeed;
     _gameTotalTime = 0.0f;
 }
 
 void UIGame::InitStage(int nStage) {
     GameMgr& game = GameMgr::Instance();
-    game.Play().SetStagePlayScore(0);
-    _longNoteAddPoint = 0;
+    _judge.Reset();
     _showEndPopup = false;
     _lastScore.reset();
-    _maxCombo = 0;
     _burnigResponCount = 0;
     _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
                     static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
-    _totalKeyCount = _removeKeyCount = 0;
     _lastActivatedSlot = -1;
-    _hitCount.fill(0);
     for (auto& group : _listActiveGameUnit) {
         for (auto& list : group) list.clear();
     }
@@ -170,6 +163,7 @@ void UIGame::InitStage(int nStage) {
         engine::LogError("songTable Is Null!! => Song Index : " + std::to_string(game.CurrentSongIDX()));
         return;
     }
+    _judge.SetPoints({_currSongTable->m_dwGood, _currSongTable->m_dwGreat, _currSongTable->m_dwPerfect});
 
     int maskPick = 0;
     if (game.Play().IsUseItem(kMaskedNoteItem)) {
@@ -396,8 +390,6 @@ void UIGame::ResetData() {
     _gameStart = _gamePause = false;
     _startTime = 0.0;
     _gameSpeed = kDefaultGameSpeed;
-    _scoreComboCount = 0;
-    _totalKeyCount = _removeKeyCount = 0;
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);

@@ -26,6 +26,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/play_judge.h"
 #include "play/play_records.h"
 #include "play/score_rules.h"
 #include "ui/play_screen.h"
@@ -59,7 +60,7 @@ public:
     static constexpr int kLineGroups = DEFINE::COMMON_DEFINE::TOTAL_LINE_GROUP;
     static constexpr int kSlotsPerLane =
         DEFINE::COMMON_DEFINE::MAX_SONG_GROUP * DEFINE::COMMON_DEFINE::MAX_GAME_UNIT;
-    static constexpr float kMoveSpeed = 128.0f;       // canvas units per second at speed 1
+    static constexpr float kMoveSpeed = 128.0f;  // canvas units per second at speed 1
     static constexpr float kDefaultGameSpeed = 2.0f;
     static constexpr float kLeadInAtSpeed1 = 5.3515625f;  // 685 units at 128 units per second
     static constexpr float kCountDownSeconds = 3.0f;
@@ -148,12 +149,13 @@ public:
     float GameTotalTime() const { return _gameTotalTime; }
     double StartTime() const { return _startTime; }
     int MusicID() const { return _musicID; }
-    int ComboCount() const { return _scoreComboCount; }
-    int MaxCombo() const { return _maxCombo; }
-    int HitCount(DEFINE::eComboGrade grade) const { return _hitCount[static_cast<std::size_t>(grade)]; }
-    int TotalKeyCount() const { return _totalKeyCount; }
-    int RemoveKeyCount() const { return _removeKeyCount; }
-    int LongNoteAddPoint() const { return _longNoteAddPoint; }
+    const PlayJudge& Judge() const { return _judge; }
+    int ComboCount() const { return _judge.ComboCount(); }
+    int MaxCombo() const { return _judge.MaxCombo(); }
+    int HitCount(DEFINE::eComboGrade grade) const { return _judge.HitCount(grade); }
+    int TotalKeyCount() const { return _judge.TotalKeyCount(); }
+    int RemoveKeyCount() const { return _judge.RemoveKeyCount(); }
+    int LongNoteAddPoint() const { return _judge.LongNoteAddPoint(); }
     int BurningTapCount() const { return _burnigResponCount; }
     const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
     const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
@@ -207,13 +209,7 @@ private:
     void ResolveNote(DEFINE::stGameUnit& note);
     void CrossFadeCreature(std::string_view state);
     void RestartSideAnimation(int side);
-    int PointsFor(DEFINE::eColliderState state) const;
     void ShowScore();
-    // One more note in the combo.
-    void AddCombo() {
-        ++_scoreComboCount;
-        _maxCombo = std::max(_maxCombo, _scoreComboCount);
-    }
     void ReportPlay(const PlayTally& tally, const PlayScore& score) const;
 
     // Burning.
@@ -267,13 +263,8 @@ private:
     float _moveSpeed = kMoveSpeed;
     float _gameSpeed = kDefaultGameSpeed;
     float _startBGMTime = 0.0f;
-    int _scoreComboCount = 0;
-    int _maxCombo = 0;
     float _gameTotalTime = 0.0f;
-    std::array<int, 4> _hitCount{};
-    int _totalKeyCount = 0;
-    int _removeKeyCount = 0;
-    int _longNoteAddPoint = 0;
+    PlayJudge _judge;
     int _musicID = -1;
     bool _showEndPopup = false;
     // The last slot set in motion, so that a long frame sets every slot it passed in motion.

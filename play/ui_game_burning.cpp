@@ -42,10 +42,12 @@ float Cosine(int degrees) {
 
 void UIGame::CheckBurningGage() {
     if (!_currSongTable) return;
-    const float needed =
-        static_cast<float>(_currSongTable->m_dwBurningGage) / 100.0f * static_cast<float>(_totalKeyCount);
+    const float needed = static_cast<float>(_currSongTable->m_dwBurningGage) / 100.0f *
+                         static_cast<float>(_judge.TotalKeyCount());
     if (needed <= 0.0f) return;
-    SetBurningGage(static_cast<float>(_hitCount[2] + _hitCount[3]) / needed * 100.0f);
+    SetBurningGage(static_cast<float>(_judge.HitCount(DEFINE::eComboGrade::COMBO_GREAT) +
+                                      _judge.HitCount(DEFINE::eComboGrade::COMBO_PERFECT)) /
+                   needed * 100.0f);
 }
 
 void UIGame::SetBurningGage(float fValue) {

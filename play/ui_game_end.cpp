@@ -45,11 +45,11 @@ void UIGame::GamePlayEnd() {
     game.SetTotalProgressNumber(game.TotalProgressNumber() + 1);
 
     PlayTally tally;
-    tally.keyScore = game.Play().StagePlayScore();
+    tally.keyScore = _judge.StagePlayScore();
     tally.maxScore = _currSongTable ? MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
-    tally.hitCount = _hitCount;
-    tally.totalKeyCount = _totalKeyCount;
-    tally.longNoteAddPoint = _longNoteAddPoint;
+    tally.hitCount = _judge.HitCounts();
+    tally.totalKeyCount = _judge.TotalKeyCount();
+    tally.longNoteAddPoint = _judge.LongNoteAddPoint();
     tally.burningTaps = _burnigResponCount;
     tally.burningValue = _currSongTable ? _currSongTable->m_dwBurningValue : 0;
     tally.scoreDoubled = game.Play().IsUseItem(kScoreDoublingItem);
@@ -85,7 +85,7 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.lines = game.Play().LaneCount();
     line.tally = tally;
     line.score = score;
-    line.maxCombo = _maxCombo;
+    line.maxCombo = _judge.MaxCombo();
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
     if (engine::Status written = AppendPlayReport(app->Launch().reportFile, line); !written) {

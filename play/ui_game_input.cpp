@@ -190,8 +190,7 @@ void UIGame::OnBtnClickInput(int nValue, bool bDown) {
 }
 
 void UIGame::PressMiss(int lane) {
-    _scoreComboCount = 0;
-    ++_hitCount[0];
+    _judge.Miss();
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
     ShowLaneLights(lane, false, true);
 }
@@ -204,7 +203,6 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
     CrossFadeCreature(grade == eColliderState::COLLIDER_STATE_GOOD    ? "Good"
                       : grade == eColliderState::COLLIDER_STATE_GREAT ? "Great"
                                                                       : "Perfect");
-    ++_hitCount[static_cast<std::size_t>(grade)];
 
     Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
     if (effects) {
@@ -221,9 +219,7 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
                             At(point->WorldPosition()));
     }
 
-    AddCombo();
-    GameMgr& game = GameMgr::Instance();
-    game.Play().SetStagePlayScore(game.Play().StagePlayScore() + PointsFor(grade));
+    _judge.Hit(grade);
     ShowScore();
     UpdateComboState(grade);
 

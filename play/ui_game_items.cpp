@@ -36,14 +36,11 @@ void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
                     const engine::Vec2 at = node->WorldPosition();
                     effects->PlayEffect(note->_successFx, {at.x, at.y, 0.0f});
                 }
-                game.Play().SetStagePlayScore(game.Play().StagePlayScore() +
-                                              PointsFor(eColliderState::COLLIDER_STATE_PERFECT));
                 note->_pickState = ePickState::PICK_CLICK;
                 note->_activate = false;
                 if (node) node->SetActive(false);
-                AddCombo();
-                ++_removeKeyCount;
-                ++_hitCount[3];
+                _judge.Hit(eColliderState::COLLIDER_STATE_PERFECT);
+                _judge.Resolve();
                 if (bNeedCalcGage) CheckBurningGage();
                 cleared = true;
             }

@@ -34,7 +34,7 @@ void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
     if (engine::Node* node = note._unitObject.Get()) node->SetActive(false);
     std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[note.LineGroup()][note.Side()];
     if (auto found = std::find(list.begin(), list.end(), &note); found != list.end()) list.erase(found);
-    ++_removeKeyCount;
+    _judge.Resolve();
 }
 
 void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
@@ -47,9 +47,8 @@ void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
             effects->PlayEffect(note._failFx, {at.x, at.y, 0.0f});
         }
     }
-    _scoreComboCount = 0;
+    _judge.Miss();
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
-    ++_hitCount[0];
     CrossFadeCreature("Bad");
     ResolveNote(note);
 }
@@ -68,33 +67,17 @@ void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
     effects->PlayEffect(record._longNoteFx, {at.x, at.y, 0.0f});
 }
 
-int UIGame::PointsFor(eColliderState state) const {
-    if (!_currSongTable) return 0;
-    switch (state) {
-        case eColliderState::COLLIDER_STATE_GOOD:
-            return static_cast<int>(_currSongTable->m_dwGood);
-        case eColliderState::COLLIDER_STATE_GREAT:
-            return static_cast<int>(_currSongTable->m_dwGreat);
-        default:
-            return static_cast<int>(_currSongTable->m_dwPerfect);
-    }
-}
-
 void UIGame::AddComboPoint(eColliderState state) {
-    const int points = PointsFor(state);
-    GameMgr& game = GameMgr::Instance();
-    game.Play().SetStagePlayScore(game.Play().StagePlayScore() + points);
-    _longNoteAddPoint += points;
+    _judge.HoldTick(state);
     ShowScore();
 }
 
 void UIGame::ShowScore() {
-    if (engine::Text* score = _txt_score.Get())
-        score->SetText(std::to_string(GameMgr::Instance().Play().StagePlayScore()));
+    if (engine::Text* score = _txt_score.Get()) score->SetText(std::to_string(_judge.StagePlayScore()));
 }
 
 void UIGame::UpdateComboState(eColliderState state) {
-    if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_scoreComboCount));
+    if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_judge.ComboCount()));
     if (state == eColliderState::COLLIDER_STATE_OUT) return;
     const std::size_t shown =
         state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);

@@ -18,15 +18,17 @@
 
 namespace Framework::UI {
 
-using DEFINE::ePickState;
 using DEFINE::eNukletType;
+using DEFINE::ePickState;
 
 namespace {
 constexpr float kHeldNudge = 0.00001f;  // keeps the physics reporting a held note's contact
 constexpr std::string_view kTailValue = "_TailValue";
 }  // namespace
 
-double UIGame::Elapsed() const { return FrameClock() - _startTime; }
+double UIGame::Elapsed() const {
+    return FrameClock() - _startTime;
+}
 
 void UIGame::OnUpdate() {
     UIBase::OnUpdate();
@@ -63,8 +65,10 @@ void UIGame::UpdateUnitPos() {
                 }
                 const Unit::GameUnit* contacts = note->_gameUnit.Get();
                 if (note->_tailMaterial && contacts && note->_longNoteTime > 0.0f) {
-                    const float held = static_cast<float>(now - contacts->LongNoteStartEnterTime()) / note->_longNoteTime;
-                    note->_tailMaterial->SetFloat(kTailValue, note->Side() == 0 ? std::clamp(1.0f - held, 0.0f, 1.0f) : -held);
+                    const float held =
+                        static_cast<float>(now - contacts->LongNoteStartEnterTime()) / note->_longNoteTime;
+                    note->_tailMaterial->SetFloat(
+                        kTailValue, note->Side() == 0 ? std::clamp(1.0f - held, 0.0f, 1.0f) : -held);
                 }
             }
         }
@@ -82,8 +86,7 @@ void UIGame::CheckUnitActive() {
 
     // Three seconds after the last note is resolved the stage ends. A chart without notes has
     // nothing to wait for and ends at the song's end time.
-    if (_totalKeyCount > 0 && _removeKeyCount >= _totalKeyCount) {
-        _removeKeyCount = 0;
+    if (_judge.TakeAllResolved()) {
         _gameTotalTime = static_cast<float>(elapsed) + kEndDelayAfterLastNote;
     }
     if (elapsed >= static_cast<double>(_gameTotalTime) && !_showEndPopup) {
@@ -108,8 +111,9 @@ void UIGame::ActivateSlot(int slot, double elapsed) {
         if (!node) continue;
         if (auto* collider = node->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(true);
         if (late > 0.0) {
-            node->SetLocalPosition(node->LocalPosition() +
-                                   engine::Vec2{MoveDistance(static_cast<float>(late)) * note->Direction(), 0.0f});
+            node->SetLocalPosition(
+                node->LocalPosition() +
+                engine::Vec2{MoveDistance(static_cast<float>(late)) * note->Direction(), 0.0f});
         }
     }
 }

@@ -19,8 +19,6 @@ public:
     int LaneCount() const { return static_cast<int>(_currSelectLine) * 2 + 2; }
     std::uint32_t CurrentUnitIDX() const { return _currUnitIDX; }
     void SetCurrentUnitIDX(std::uint32_t unit) { _currUnitIDX = unit; }
-    int StagePlayScore() const { return _stagePlayScore; }
-    void SetStagePlayScore(int score) { _stagePlayScore = score; }
     // Times the play screen was entered since start-up.
     int GamePlayCount() const { return _gamePlayCount; }
     void SetGamePlayCount(int count) { _gamePlayCount = count; }
@@ -44,7 +42,6 @@ private:
     int _currStage = 1;
     std::uint32_t _currSelectLine = 0;
     std::uint32_t _currUnitIDX = 0;
-    int _stagePlayScore = 0;
     int _gamePlayCount = 0;
     bool _showStageInfo = false;
     std::vector<int> _listItem;

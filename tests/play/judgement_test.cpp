@@ -94,7 +94,7 @@ TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
     EXPECT_FALSE(hit->_unitObject.Get()->ActiveSelf()) << "a hit note disappears";
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1);
     EXPECT_EQ(screen.ComboCount(), 1);
-    EXPECT_EQ(Framework::GameMgr::Instance().Play().StagePlayScore(), Perfect());
+    EXPECT_EQ(screen.Judge().StagePlayScore(), Perfect());
     play.FingerUp(1, 0);
     play.Frames(1);
 
@@ -256,10 +256,10 @@ TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
     const int inMotion = static_cast<int>(screen.ActiveNotes(0, 0).size() + screen.ActiveNotes(0, 1).size());
     ASSERT_GE(inMotion, 2);
     const int perfectBefore = screen.HitCount(eComboGrade::COMBO_PERFECT);
-    const int scoreBefore = Framework::GameMgr::Instance().Play().StagePlayScore();
+    const int scoreBefore = screen.Judge().StagePlayScore();
     screen.OnInGameItemClick(0, true);
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectBefore + inMotion);
-    EXPECT_EQ(Framework::GameMgr::Instance().Play().StagePlayScore(), scoreBefore + inMotion * Perfect());
+    EXPECT_EQ(screen.Judge().StagePlayScore(), scoreBefore + inMotion * Perfect());
     EXPECT_TRUE(screen.ActiveNotes(0, 0).empty());
     EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
     EXPECT_FALSE(play.Screen()->FindControl("IngameItem")->ActiveSelf()) << "no item left: the buttons go";
