@@ -20,8 +20,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/util/random.h"
+#include "play/chart_builder.h"
 #include "play/effect_mgr.h"
 #include "play/game_unit.h"
+#include "play/play_textures.h"
 #include "progress/game_mgr.h"
 #include "sound/sound_mgr.h"
 #include "tables/rows/exp_table.h"
@@ -48,39 +50,11 @@ constexpr float kItemSlotWidth = 60.0f;
 constexpr float kItemButtonsAboveLine = 100.0f;
 constexpr std::string_view kTutorialKey = "InGame";
 
-std::shared_ptr<const engine::Texture> Texture(std::string_view folder, std::string_view name,
-                                               bool prefixed = true) {
-    if (name.empty() || name == "0") return nullptr;
-    return Resource::ResourceMgr::Instance().GetTexture2D(std::string(folder) + std::string(name), prefixed);
-}
-
 }  // namespace
 
 UIGame::UIGame() {
     _listGameSpeedValue.reserve(4);
     _listActiveKey.reserve(kLanes);
-}
-
-std::shared_ptr<const engine::Texture> UIGame::GetUnitTexture(std::string_view name) {
-    return Texture("unit/element/", name);
-}
-std::shared_ptr<const engine::Texture> UIGame::GetUnitBackTexture(std::string_view name) {
-    return Texture("unit/back/", name);
-}
-std::shared_ptr<const engine::Texture> UIGame::GetUITexture(std::string_view name) {
-    return Texture("ui/", name);
-}
-std::shared_ptr<const engine::Texture> UIGame::GetItemTexture(std::string_view name) {
-    return Texture("", name);
-}
-std::shared_ptr<const engine::Texture> UIGame::GetTexture(std::string_view name) {
-    return Texture("", name, false);
-}
-
-const DEFINE::stGameUnit* UIGame::NoteAt(int lane, int slot) const {
-    if (lane < 0 || lane >= kLanes || slot < 0 || slot >= static_cast<int>(_arrGameUnit[lane].size()))
-        return nullptr;
-    return _arrGameUnit[lane][slot].get();
 }
 
 double UIGame::FrameClock() const {
@@ -119,18 +93,8 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    for (auto& lane : _arrGameUnit) {
-        lane.clear();
-        lane.resize(kSlotsPerLane);
-    }
     _listKeyIndex.fill(0);
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) {
-            list.clear();
-            list.reserve(64);  // more notes than ever move on one side at once: play never allocates
-        }
-    }
     _expTable = TableHelper::GetExpTable(game.UserLevel());
     _listBurningItem.clear();
     _listGameSpeedValue = {1, 2, 3, 4};
@@ -148,10 +112,7 @@ void UIGame::InitStage(int nStage) {
     _burnigResponCount = 0;
     _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
                     static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
-    _lastActivatedSlot = -1;
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) list.clear();
-    }
+    _field.Reset();
 
     _currStageTable = TableHelper::GetStageTable(nStage);
     if (!_currStageTable) {
@@ -201,6 +162,30 @@ void UIGame::InitStage(int nStage) {
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
 }
 
+void UIGame::BuildChart(int maskPick) {
+    const GameMgr& game = GameMgr::Instance();
+    const Chart chart = ReadChart({.songId = _currSongTable->m_dwID,
+                                   .selectLine = game.Play().CurrentSelectLine(),
+                                   .unitIDX = game.Play().CurrentUnitIDX()});
+    NoteLook look{.pool = _objActiveUnitPool.Get(),
+                  .masked = game.Play().IsUseItem(kMaskedNoteItem),
+                  .maskPick = maskPick,
+                  .showEdge = game.GetOption(eOption::OPTION_NOTE_UI),
+                  .language = game.Language(),
+                  .unitsPerSecond = UnitsPerSecond()};
+    for (int lane = 0; lane < kLanes; ++lane)
+        look.startPos[lane] = _progressGroup[lane / 2]._objStartPos[lane % 2].Get();
+    for (const ChartCell& cell : chart.cells) {
+        if (auto note = BuildNote(cell, look)) {
+            _field.Place(std::move(note), cell.lane, cell.slot);
+            _judge.CountNote();
+        }
+    }
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (chart.keyUnit[lane] != 0) _listKeyIndex[lane] = chart.keyUnit[lane];
+    }
+}
+
 // Every effect the chart can play sleeps in the pool a few times over before play, so that the
 // first hits of a stage instantiate no template.
 void UIGame::PrewarmEffects() {
@@ -211,18 +196,15 @@ void UIGame::PrewarmEffects() {
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     };
-    for (const auto& lane : _arrGameUnit) {
-        for (const auto& note : lane) {
-            if (!note) continue;
-            for (std::string_view name :
-                 {std::string_view(note->_successFx), std::string_view(note->_longNoteFx),
-                  std::string_view(note->_failFx), std::string_view(note->_topFX[0][0]),
-                  std::string_view(note->_topFX[0][1]), std::string_view(note->_topFX[1][0]),
-                  std::string_view(note->_topFX[1][1])}) {
-                add(name);
-            }
+    _field.ForEachNote([&](const DEFINE::stGameUnit& note) {
+        for (std::string_view name :
+             {std::string_view(note._successFx), std::string_view(note._longNoteFx),
+              std::string_view(note._failFx), std::string_view(note._topFX[0][0]),
+              std::string_view(note._topFX[0][1]), std::string_view(note._topFX[1][0]),
+              std::string_view(note._topFX[1][1])}) {
+            add(name);
         }
-    }
+    });
     if (_expTable) add(_expTable->m_szBurningFx);
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
 }
@@ -397,17 +379,7 @@ void UIGame::ResetData() {
 
 void UIGame::DestroyPlayObjects() {
     engine::World& world = GetWorld();
-    for (auto& lane : _arrGameUnit) {
-        for (auto& note : lane) {
-            if (!note) continue;
-            if (Unit::GameUnit* unit = note->_gameUnit.Get()) unit->SetInGameUnit(nullptr);
-            if (engine::Node* node = note->_unitObject.Get()) world.Destroy(*node);
-            note.reset();
-        }
-    }
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) list.clear();
-    }
+    _field.Destroy(world);
     for (DEFINE::stBurningUnit& unit : _listBurningItem) {
         if (engine::Node* node = unit._unitObject.Get()) world.Destroy(*node);
     }

@@ -5,9 +5,10 @@
 // the notes; a press takes the grade the contacts gave. At the end of the song the score is made,
 // the progress saved and the result popup opened, possibly after burning mode.
 //
-// The implementation is split by concern: ui_game.cpp (life cycle and set-up), ui_game_controls.cpp,
-// chart_builder.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp, ui_game_end.cpp,
-// ui_game_burning.cpp and ui_game_items.cpp.
+// Its parts own their state: the note field (notes and their motion), the judge (grades, combo,
+// score) and the chart builder. The screen's own code is split by concern: ui_game.cpp (life cycle
+// and set-up), ui_game_controls.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp,
+// ui_game_end.cpp, ui_game_burning.cpp and ui_game_items.cpp.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/note_field.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
 #include "play/score_rules.h"
@@ -58,8 +60,7 @@ public:
 
     static constexpr int kLanes = DEFINE::COMMON_DEFINE::MAX_KEY_UNIT;
     static constexpr int kLineGroups = DEFINE::COMMON_DEFINE::TOTAL_LINE_GROUP;
-    static constexpr int kSlotsPerLane =
-        DEFINE::COMMON_DEFINE::MAX_SONG_GROUP * DEFINE::COMMON_DEFINE::MAX_GAME_UNIT;
+    static constexpr int kSlotsPerLane = NoteField::kSlotsPerLane;
     static constexpr float kMoveSpeed = 128.0f;  // canvas units per second at speed 1
     static constexpr float kDefaultGameSpeed = 2.0f;
     static constexpr float kLeadInAtSpeed1 = 5.3515625f;  // 685 units at 128 units per second
@@ -69,7 +70,7 @@ public:
     static constexpr int kVibrationMilliseconds = 100;
     static constexpr std::size_t kPrewarmedEffects = 6;
     static constexpr float kEndDelayAfterLastNote = 3.0f;
-    // The last element: the unit cap of chart building and burning mode.
+    // The last element: the unit cap of burning mode.
     static constexpr int kLastUnit = DEFINE::COMMON_DEFINE::MAX_NUKLET_COUNT;
     static constexpr std::string_view kCountDownRoutine = "CountDown";
     static constexpr std::string_view kMusicRoutine = "PlayBGM";
@@ -131,13 +132,6 @@ public:
     void GameRestart() override;
     void GotoStage() override;
 
-    // Texture loaders; an empty name or "0" gives none.
-    static std::shared_ptr<const engine::Texture> GetUnitTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetUnitBackTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetUITexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetItemTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetTexture(std::string_view name);
-
     // What the bot, the report and the tests read.
     bool GameStarted() const { return _gameStart; }
     bool GamePaused() const { return _gamePause; }
@@ -159,9 +153,9 @@ public:
     int BurningTapCount() const { return _burnigResponCount; }
     const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
     const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
-        return _listActiveGameUnit[lineGroup][side];
+        return _field.Active(lineGroup, side);
     }
-    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const;
+    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
     engine::Node* KeyNode(int lane) const { return _arrKeyUnit[lane]._objKey.Get(); }
     engine::Node* GoalNode(int lineGroup) const { return _objGoal[lineGroup].Get(); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
@@ -173,8 +167,6 @@ public:
 private:
     // Set-up steps.
     void BuildChart(int maskPick);
-    void BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
-                   int maskPick);
     void PrewarmEffects();
     void DressKeyUnits();
     void DressUsedItemBar();
@@ -187,10 +179,9 @@ private:
     // Motion.
     void UpdateUnitPos();
     void CheckUnitActive();
-    void ActivateSlot(int slot, double elapsed);
     double Elapsed() const;
     double FrameClock() const;
-    float MoveDistance(float seconds) const { return _moveSpeed * _gameSpeed * seconds; }
+    float UnitsPerSecond() const { return _moveSpeed * _gameSpeed; }
 
     // Input.
     void HandleTouchBegan(const engine::Touch& touch);
@@ -204,8 +195,6 @@ private:
     static bool PointOn(engine::Node* control, engine::Vec2 point);
 
     // Judgement helpers.
-    // The first note of its list that exists, is active and has the record's identity.
-    std::vector<DEFINE::stGameUnit*>::iterator FindActive(const DEFINE::stGameUnit& record);
     void ResolveNote(DEFINE::stGameUnit& note);
     void CrossFadeCreature(std::string_view state);
     void RestartSideAnimation(int side);
@@ -247,14 +236,11 @@ private:
     engine::Handle<engine::Node> _objInGameItem;
     std::array<engine::Handle<engine::Image>, 2> _imgInGameItem;
     std::array<engine::Handle<engine::Text>, 2> _txtInGameItem;
-    // By lane and time slot; null where the chart has no note.
-    std::array<std::vector<std::unique_ptr<DEFINE::stGameUnit>>, kLanes> _arrGameUnit;
+    NoteField _field;
     DEFINE::stTopUnit _topUnit;
     std::array<unsigned, kLanes> _listKeyIndex{};
     std::array<DEFINE::stKeyUnit, kLanes> _arrKeyUnit;
     std::array<DEFINE::stKeyState, kLanes> _arrKeyState;
-    // The notes in motion by line group and side, in order of activation.
-    std::array<std::array<std::vector<DEFINE::stGameUnit*>, 2>, kLineGroups> _listActiveGameUnit;
     std::vector<int> _listGameSpeedValue;
     std::vector<int> _listActiveKey;
     bool _gameStart = false;
@@ -267,8 +253,6 @@ private:
     PlayJudge _judge;
     int _musicID = -1;
     bool _showEndPopup = false;
-    // The last slot set in motion, so that a long frame sets every slot it passed in motion.
-    int _lastActivatedSlot = -1;
 
     bool _burningReady = false;
     bool _burningTime = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/util/random.h"
 #include "play/effect_mgr.h"
+#include "play/play_textures.h"
 #include "play/ui_game.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/exp_table.h"

@@ -159,7 +159,7 @@ void UIGame::CheckEditorInput() {
 
 void UIGame::OnBtnClickInput(int nValue, bool bDown) {
     if (nValue < 0 || nValue >= kLanes) return;
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[nValue / 2][nValue % 2];
+    NoteField::ActiveList& list = _field.LaneActive(nValue);
     if (bDown) {
         for (DEFINE::stGameUnit* note : list) {
             const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;

@@ -22,25 +22,15 @@ namespace {
 constexpr float kCreatureFade = 0.1f;
 }
 
-std::vector<DEFINE::stGameUnit*>::iterator UIGame::FindActive(const DEFINE::stGameUnit& record) {
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[record.LineGroup()][record.Side()];
-    return std::find_if(list.begin(), list.end(), [&](const DEFINE::stGameUnit* note) {
-        return note && note->_activate && note->_unitIndex == record._unitIndex;
-    });
-}
-
 void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
-    note._activate = false;
-    if (engine::Node* node = note._unitObject.Get()) node->SetActive(false);
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[note.LineGroup()][note.Side()];
-    if (auto found = std::find(list.begin(), list.end(), &note); found != list.end()) list.erase(found);
+    _field.Resolve(note);
     _judge.Resolve();
 }
 
 void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
-    auto found = FindActive(record);
-    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
-    DEFINE::stGameUnit& note = **found;
+    DEFINE::stGameUnit* found = _field.FindActive(record);
+    if (!found) return;
+    DEFINE::stGameUnit& note = *found;
     if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) {
         if (engine::Node* node = note._unitObject.Get()) {
             const engine::Vec2 at = node->WorldPosition();
@@ -54,9 +44,7 @@ void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
 }
 
 void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {
-    auto found = FindActive(record);
-    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
-    ResolveNote(**found);
+    if (DEFINE::stGameUnit* found = _field.FindActive(record)) ResolveNote(*found);
 }
 
 void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
