@@ -96,9 +96,8 @@ void UIGame::InitData() {
     _listKeyIndex.fill(0);
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
     _expTable = TableHelper::GetExpTable(game.UserLevel());
-    _listBurningItem.clear();
     _listGameSpeedValue = {1, 2, 3, 4};
-    _gameStart = _gamePause = _burningReady = false;
+    _gameStart = _gamePause = false;
     _startTime = 0.0;
     _gameSpeed = kDefaultGameSpeed;
     _gameTotalTime = 0.0f;
@@ -109,7 +108,6 @@ void UIGame::InitStage(int nStage) {
     _judge.Reset();
     _showEndPopup = false;
     _lastScore.reset();
-    _burnigResponCount = 0;
     _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
                     static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
     _field.Reset();
@@ -275,26 +273,13 @@ void UIGame::DressClearAllItem() {
 
 // What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
 void UIGame::ShowPlayField() {
-    _burningReady = _burningTime = false;
     if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(true);
     if (engine::Node* combo = _objCombo.Get()) combo->SetActive(true);
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(false);
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
     }
-    if (engine::Slider* gauge = _gageBurning.Get()) {
-        gauge->SetValueWithoutNotify(0.0f);
-        gauge->GetNode().SetActive(true);
-    }
-    for (engine::Node* hidden : {_objBurningFX.Get(), _objBurningCenter.Get(), _txtBurningExplain.Get(),
-                                 _objBurningUnitPool.Get()}) {
-        if (hidden) hidden->SetActive(false);
-    }
-    if (engine::Text* countdown = _txtBurningCountdown.Get()) countdown->GetNode().SetActive(false);
-    if (engine::Text* taps = _txtBurningClickCount.Get()) {
-        taps->SetText("0");
-        taps->GetNode().SetActive(false);
-    }
+    _burning.ShowFresh();
     for (int lane = 0; lane < kLanes; ++lane) HideLaneLights(lane);
 }
 
@@ -364,7 +349,7 @@ void UIGame::ResetData() {
     DestroyPlayObjects();
     ReleaseMusic();
     // Burning mode's music plays through the sound manager; a restart in it starts in silence.
-    if (_burningReady || _burningTime) {
+    if (_burning.Ready() || _burning.Running()) {
         if (Sound::SoundMgr* sound = Sound::SoundMgr::RegisteredInstance()) sound->StopBGM();
     }
     StopAllRoutines();
@@ -380,10 +365,7 @@ void UIGame::ResetData() {
 void UIGame::DestroyPlayObjects() {
     engine::World& world = GetWorld();
     _field.Destroy(world);
-    for (DEFINE::stBurningUnit& unit : _listBurningItem) {
-        if (engine::Node* node = unit._unitObject.Get()) world.Destroy(*node);
-    }
-    _listBurningItem.clear();
+    _burning.Destroy(world);
     if (engine::Node* creature = _objNuklet.Get()) world.Destroy(*creature);
     _objNuklet.Reset();
     _topUnit._animNuklet.Reset();

@@ -27,6 +27,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/burning_mode.h"
 #include "play/note_field.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
@@ -117,9 +118,7 @@ public:
 
     // Burning (ui_game_burning.cpp).
     void CheckBurningGage();
-    void SetBurningGage(float fValue);
     void UpdateBurning();
-    void SpawnBurningUnit();
     void StopBurning();
 
     // Items, pause, restart, leaving (ui_game_items.cpp).
@@ -135,8 +134,8 @@ public:
     // What the bot, the report and the tests read.
     bool GameStarted() const { return _gameStart; }
     bool GamePaused() const { return _gamePause; }
-    bool BurningReady() const { return _burningReady; }
-    bool BurningRunning() const { return _burningTime; }
+    bool BurningReady() const { return _burning.Ready(); }
+    bool BurningRunning() const { return _burning.Running(); }
     bool EndHandled() const { return _showEndPopup; }
     float GameSpeed() const { return _gameSpeed; }
     float StartBGMTime() const { return _startBGMTime; }
@@ -150,7 +149,7 @@ public:
     int TotalKeyCount() const { return _judge.TotalKeyCount(); }
     int RemoveKeyCount() const { return _judge.RemoveKeyCount(); }
     int LongNoteAddPoint() const { return _judge.LongNoteAddPoint(); }
-    int BurningTapCount() const { return _burnigResponCount; }
+    int BurningTapCount() const { return _burning.Taps(); }
     const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
     const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
         return _field.Active(lineGroup, side);
@@ -159,8 +158,8 @@ public:
     engine::Node* KeyNode(int lane) const { return _arrKeyUnit[lane]._objKey.Get(); }
     engine::Node* GoalNode(int lineGroup) const { return _objGoal[lineGroup].Get(); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
-    engine::Image* BurningImage() const { return _imgBurning.Get(); }
-    engine::Slider* BurningGauge() const { return _gageBurning.Get(); }
+    engine::Image* BurningImage() const { return _burning.Image(); }
+    engine::Slider* BurningGauge() const { return _burning.Gauge(); }
     // The score of this play once it has ended.
     const std::optional<PlayScore>& LastScore() const { return _lastScore; }
 
@@ -213,7 +212,6 @@ private:
     engine::Handle<engine::Image> _imgBack;
     std::array<engine::Handle<engine::Node>, kLineGroups> _objGoal;
     engine::Handle<engine::Node> _objActiveUnitPool;
-    engine::Handle<engine::Node> _objBurningUnitPool;
     std::array<DEFINE::stProgressGroup, kLineGroups> _progressGroup;
     engine::Handle<engine::Text> _txt_countdown;
     std::array<engine::Handle<engine::Image>, 4> _imgComboBack;
@@ -254,21 +252,7 @@ private:
     int _musicID = -1;
     bool _showEndPopup = false;
 
-    bool _burningReady = false;
-    bool _burningTime = false;
-    double _startBuringTime = 0.0;
-    float _burningMoveSpeed = 256.0f;
-    int _burnigResponCount = 0;
-    int _burningMaxIDXCount = 0;
-    engine::Handle<engine::Node> _objBurningCenter;
-    engine::Handle<engine::Node> _objBurningFX;
-    engine::Handle<engine::Node> _txtBurningExplain;
-    engine::Handle<engine::Text> _txtBurningCountdown;
-    engine::Handle<engine::Text> _txtBurningClickCount;
-    engine::Handle<engine::Slider> _gageBurning;
-    engine::Handle<engine::Image> _imgBurning;
-    std::array<const Table::UnitTable*, kLanes> _burningUnitTable{};
-    std::vector<DEFINE::stBurningUnit> _listBurningItem;
+    BurningMode _burning;
 
     const Table::ExpTable* _expTable = nullptr;
     std::map<int, int> _dciFingerData;

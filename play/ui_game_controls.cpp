@@ -71,7 +71,6 @@ bool UIGame::RegisterControls() {
         Hide(_imgComboText[grade].Get());
     }
     _objActiveUnitPool = FindControl("ActiveUnitPool");
-    _objBurningUnitPool = FindControl("BurningGroupPool");
     _topUnit._objNuklet = FindControl("nuklet");
     _objCombo = FindControl("obj_combo");
     _txt_countdown = FindControl<engine::Text>("txt_countdown");
@@ -102,23 +101,7 @@ bool UIGame::RegisterControls() {
     _fxPoint[1] = FindControl("fx_rpoint");
     _imgBack = FindControl<engine::Image>("Img_Back");
 
-    _objBurningCenter = FindControl("burning_center");
-    _objBurningFX = FindControl("endfx");
-    Hide(_objBurningCenter.Get());
-    Hide(_objBurningFX.Get());
-    _imgBurning = FindControl<engine::Image>("img_burning");
-    _gageBurning = FindControl<engine::Slider>("gage_burning");
-    if (engine::Slider* gauge = _gageBurning.Get()) {
-        gauge->SetRange(0.0f, 100.0f);
-        gauge->SetValueWithoutNotify(0.0f);
-    }
-    _txtBurningExplain = FindControl("txt_burning_explain");
-    Hide(_txtBurningExplain.Get());
-    _txtBurningCountdown = FindControl<engine::Text>("txt_burning_countdown");
-    Hide(FindControl("txt_burning_countdown"));
-    _txtBurningClickCount = FindControl<engine::Text>("txt_burning_click_count");
-    if (engine::Text* taps = _txtBurningClickCount.Get()) taps->SetText("0");
-    Hide(FindControl("txt_burning_click_count"));
+    _burning.Bind(*this);
 
     _objUsedItem = FindControl("UsedItem");
     _imgItemBack = FindControl<engine::Image>("img_back");

@@ -50,7 +50,7 @@ void UIGame::GamePlayEnd() {
     tally.hitCount = _judge.HitCounts();
     tally.totalKeyCount = _judge.TotalKeyCount();
     tally.longNoteAddPoint = _judge.LongNoteAddPoint();
-    tally.burningTaps = _burnigResponCount;
+    tally.burningTaps = _burning.Taps();
     tally.burningValue = _currSongTable ? _currSongTable->m_dwBurningValue : 0;
     tally.scoreDoubled = game.Play().IsUseItem(kScoreDoublingItem);
     if (tally.scoreDoubled) {

@@ -83,11 +83,10 @@ void UIGame::CheckPhoneInput() {
 }
 
 void UIGame::HandleTouchBegan(const engine::Touch& touch) {
-    if (_burningTime) {
-        if (engine::Image* burning = _imgBurning.Get();
-            burning && PointOn(&burning->GetNode(), touch.position)) {
+    if (_burning.Running()) {
+        if (_burning.IsTapOn(touch.position)) {
             PlayClickSound();
-            SpawnBurningUnit();
+            _burning.SpawnBurningUnit(_expTable);
         }
         return;
     }
@@ -113,7 +112,7 @@ void UIGame::HandleTouchEnded(const engine::Touch& touch) {
     int lane = -1;
     if (auto found = _dciFingerData.find(touch.fingerId); found != _dciFingerData.end()) {
         lane = found->second;
-    } else if (_burningTime) {
+    } else if (_burning.Running()) {
         return;  // a tap on the burning image: no lane to let go of
     } else {
         engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
@@ -143,7 +142,7 @@ void UIGame::CheckEditorInput() {
     for (const auto& [key, lane] : kLaneKeys) {
         const bool playable =
             std::find(_listActiveKey.begin(), _listActiveKey.end(), lane) != _listActiveKey.end();
-        if (!playable || _burningTime) continue;
+        if (!playable || _burning.Running()) continue;
         if (input->KeyDown(key)) {
             OnBtnClickInput(lane, true);
             _arrKeyState[lane].bClick = true;
@@ -153,7 +152,7 @@ void UIGame::CheckEditorInput() {
     }
     // The item's key works while its buttons show, that is while the player owns one.
     const engine::Node* items = _objInGameItem.Get();
-    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burningTime)
+    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burning.Running())
         OnInGameItemClick(0, true);
 }
 

@@ -22,7 +22,7 @@ void UIGame::OnUpdate() {
     if (!_gameStart || _gamePause) return;
     CheckPhoneInput();
     CheckEditorInput();
-    if (_burningTime || _burningReady) {
+    if (_burning.Running() || _burning.Ready()) {
         UpdateBurning();
         return;
     }
@@ -31,12 +31,12 @@ void UIGame::OnUpdate() {
 }
 
 void UIGame::UpdateUnitPos() {
-    if (_burningTime || _burningReady) return;
+    if (_burning.Running() || _burning.Ready()) return;
     _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
 }
 
 void UIGame::CheckUnitActive() {
-    if (_burningTime || _burningReady) return;
+    if (_burning.Running() || _burning.Ready()) return;
     const double elapsed = Elapsed();
     _field.ActivateDue(elapsed, UnitsPerSecond());
 
@@ -46,8 +46,7 @@ void UIGame::CheckUnitActive() {
         _gameTotalTime = static_cast<float>(elapsed) + kEndDelayAfterLastNote;
     }
     if (elapsed >= static_cast<double>(_gameTotalTime) && !_showEndPopup) {
-        const engine::Slider* gauge = _gageBurning.Get();
-        if (gauge && gauge->Value() >= gauge->MaxValue()) {
+        if (_burning.GaugeFull()) {
             StartBurningOnce();
         } else {
             GamePlayEnd();
