@@ -98,11 +98,12 @@ engine::Status PrepareDirectPlay(const DirectPlay& play) {
             return engine::Error("--items " + std::to_string(item) + ": no such item in ItemTable");
     }
     GameMgr& game = GameMgr::Instance();
-    game.SetCurrentStage(play.stage);
+    game.Play().SetCurrentStage(play.stage);
     game.SetCurrentSongIDX(song->m_dwID);
-    game.SetCurrentSelectLine(play.lanes ? static_cast<std::uint32_t>(*play.lanes / 2 - 1) : song->m_dwLine);
-    game.SetCurrentUnitIDX(stage->m_dwStartUnitIDX);
-    game.ListItem() = play.items;
+    game.Play().SetCurrentSelectLine(play.lanes ? static_cast<std::uint32_t>(*play.lanes / 2 - 1)
+                                                : song->m_dwLine);
+    game.Play().SetCurrentUnitIDX(stage->m_dwStartUnitIDX);
+    game.Play().ListItem() = play.items;
     return engine::Status::Success();
 }
 

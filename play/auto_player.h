@@ -39,7 +39,7 @@ private:
     struct LaneFingers {
         std::array<bool, 2> down{};
         std::array<int, 2> holding{-1, -1};  // the identity of the note a finger presses
-        std::array<bool, 2> tapping{};                       // lifts on the next frame
+        std::array<bool, 2> tapping{};       // lifts on the next frame
         int next = 0;
     };
 

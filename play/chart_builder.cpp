@@ -1,9 +1,6 @@
-// Chart building: the song's run of note-chart rows becomes one note per chart cell, waiting at its
-// lane's start point, filed by lane and time slot.
-//
-// The rows of one song and lane layout have consecutive keys from
-// song * 10000 + layout * 100 + 1; a song group takes (layout * 2 + 2) rows, one per lane, and the
-// first missing key ends the chart.
+// The chart read from the note tables, and a note made of each cell.
+#include "play/chart_builder.h"
+
 #include <algorithm>
 #include <string>
 
@@ -15,8 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "play/game_unit.h"
-#include "play/ui_game.h"
-#include "progress/game_mgr.h"
+#include "play/play_textures.h"
 #include "tables/rows/note_table.h"
 #include "tables/rows/song_table.h"
 #include "tables/rows/unit_table.h"
@@ -32,6 +28,8 @@ using Table::TableHelper;
 
 namespace {
 
+// The last element: the unit cap of the chart's values.
+constexpr int kLastUnit = COMMON_DEFINE::MAX_NUKLET_COUNT;
 constexpr std::string_view kUnitTemplate = "unit";
 constexpr std::string_view kTailMaterial = "longnotetail_mat";
 constexpr std::string_view kTailValue = "_TailValue";
@@ -44,62 +42,70 @@ const std::string& Cell(const std::optional<std::string>& cell) {
 
 }  // namespace
 
-void UIGame::BuildChart(int maskPick) {
-    GameMgr& game = GameMgr::Instance();
-    const int lanesPerGroup = static_cast<int>(game.CurrentSelectLine()) * 2 + 2;
-    int key = static_cast<int>(_currSongTable->m_dwID) * COMMON_DEFINE::SONGIDX_TO_NOTEIDX_VALUE +
-              static_cast<int>(game.CurrentSelectLine()) * COMMON_DEFINE::LINE_TYPE_GAP_VALUE + 1;
+Chart ReadChart(const ChartRequest& request) {
+    Chart chart;
+    const int lanesPerGroup = static_cast<int>(request.selectLine) * 2 + 2;
+    int key = static_cast<int>(request.songId) * COMMON_DEFINE::SONGIDX_TO_NOTEIDX_VALUE +
+              static_cast<int>(request.selectLine) * COMMON_DEFINE::LINE_TYPE_GAP_VALUE + 1;
     for (int songGroup = 0; songGroup < COMMON_DEFINE::MAX_SONG_GROUP; ++songGroup) {
         const int base = songGroup * COMMON_DEFINE::MAX_GAME_UNIT;
         for (int row = 0; row < lanesPerGroup; ++row, ++key) {
             const Table::NoteTable* notes = TableHelper::GetNoteTable(key);
-            if (!notes) return;
-            if (notes->m_dwDirection == 0 || notes->m_dwDirection > static_cast<std::uint32_t>(kLanes)) continue;
+            if (!notes) return chart;
+            if (notes->m_dwDirection == 0 ||
+                notes->m_dwDirection > static_cast<std::uint32_t>(NoteField::kLanes)) {
+                continue;
+            }
             const int lane = static_cast<int>(notes->m_dwDirection) - 1;
             int last = 0;
             for (std::size_t slot = 0; slot < notes->m_dwElementKey.size(); ++slot) {
                 const std::uint32_t value = notes->m_dwElementKey[slot];
                 if (value == 0) continue;
-                const int unitIndex = std::min(static_cast<int>(game.CurrentUnitIDX() + value) - 1, kLastUnit);
+                const int unitIndex = std::min(static_cast<int>(request.unitIDX + value) - 1, kLastUnit);
                 last = unitIndex;
                 if (const Table::UnitTable* unit = TableHelper::GetUnitTable(unitIndex)) {
-                    BuildNote(*unit, unitIndex, lane, base + static_cast<int>(slot), notes->m_dwElementKeyPress[slot],
-                              maskPick);
+                    chart.cells.push_back({.unit = unit,
+                                           .unitIndex = unitIndex,
+                                           .lane = lane,
+                                           .slot = base + static_cast<int>(slot),
+                                           .holdTenths = notes->m_dwElementKeyPress[slot]});
                 }
             }
-            if (last != 0) _listKeyIndex[lane] = static_cast<unsigned>(last);
+            if (last != 0) chart.keyUnit[lane] = static_cast<unsigned>(last);
         }
     }
     // Five song groups fill every slot a lane has; a chart that goes on is cut there.
     if (TableHelper::GetNoteTable(key)) {
-        engine::LogWarning("Note chart longer than " + std::to_string(kSlotsPerLane) + " slots, cut at row " +
-                           std::to_string(key));
+        engine::LogWarning("Note chart longer than " + std::to_string(NoteField::kSlotsPerLane) +
+                           " slots, cut at row " + std::to_string(key));
     }
+    return chart;
 }
 
-void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
-                       int maskPick) {
+std::unique_ptr<DEFINE::stGameUnit> BuildNote(const ChartCell& cell, const NoteLook& look) {
     engine::Node* node = Resource::ResourceMgr::Instance().GetUnit(kUnitTemplate);
-    if (!node) return;
-    auto& cell = _arrGameUnit[lane][slot];
-    cell = std::make_unique<DEFINE::stGameUnit>();
-    DEFINE::stGameUnit& note = *cell;
-    GameMgr& game = GameMgr::Instance();
+    if (!node) return nullptr;
+    auto made = std::make_unique<DEFINE::stGameUnit>();
+    DEFINE::stGameUnit& note = *made;
+    const Table::UnitTable& unit = *cell.unit;
+    const int lane = cell.lane;
+    const int slot = cell.slot;
     const int side = lane % 2;
 
     note._unitObject = node;
     node->SetName("unit_" + std::to_string(lane) + "_" + std::to_string(slot));
-    node->SetParent(_objActiveUnitPool.Get());
-    if (engine::Node* start = _progressGroup[lane / 2]._objStartPos[side].Get()) node->SetWorldPosition(start->WorldPosition());
+    node->SetParent(look.pool);
+    if (engine::Node* start = look.startPos[lane]) node->SetWorldPosition(start->WorldPosition());
     node->SetLocalScale({1.0f, 1.0f});
 
     note._moveDirection = static_cast<DEFINE::eMoveDirection>(side);
     note._nukletLevel = static_cast<DEFINE::eNukletLevel>(lane / 2);
     note._unitIndex = slot + lane * COMMON_DEFINE::UNIT_GAP_VALUE;
-    note._unitTableIndex = unitIndex;
+    note._unitTableIndex = cell.unitIndex;
     note._periodic = unit.m_szPeriodic;
     note._name = Localization::LocalizationMgr::Instance().GetString(unit.m_dwNameIDX);
-    note._successFx = Cell(unit.m_szFxSuccess[static_cast<std::size_t>(game.Language()) % unit.m_szFxSuccess.size()]);
+    note._successFx =
+        Cell(unit.m_szFxSuccess[static_cast<std::size_t>(look.language) % unit.m_szFxSuccess.size()]);
     note._longNoteFx = unit.m_szFxSuccess2;
     note._failFx = unit.m_szFxFall;
     note._topFX[0] = {unit.m_szLFX, unit.m_szLPerfectFX};
@@ -112,7 +118,7 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     // start point cost the contact search nothing.
     if (auto* collider = node->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
 
-    const bool masked = game.IsUseItem(3);
+    const bool masked = look.masked;
     engine::Node* tail = nullptr;
     node->VisitSubtree([&](engine::Node& child) {
         engine::Image* image = &child == node ? nullptr : child.GetComponent<engine::Image>();
@@ -121,8 +127,10 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
         if (name == "Image_back") {
             if (masked) {
                 const auto& masks = side == 0 ? unit.m_szResource_L : unit.m_szResource_R;
-                SetImageFromTexture(image, GetItemTexture(Cell(masks[static_cast<std::size_t>(maskPick) % masks.size()])));
-            } else if (game.GetOption(DEFINE::eOption::OPTION_NOTE_UI)) {
+                SetImageFromTexture(
+                    image,
+                    GetItemTexture(Cell(masks[static_cast<std::size_t>(look.maskPick) % masks.size()])));
+            } else if (look.showEdge) {
                 SetImageFromTexture(image, GetUnitBackTexture(unit.m_szNukletEdge));
             } else {
                 child.SetActive(false);
@@ -140,14 +148,15 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
 
     if (tail) {
         note._imgTail = tail;
-        if (holdTenths != 0) {
+        if (cell.holdTenths != 0) {
             engine::Image* image = tail->GetComponent<engine::Image>();
             SetImageFromTexture(image, GetUITexture(unit.m_szLongNoteimg));
-            note._longNoteTime = static_cast<float>(holdTenths) / 10.0f;
+            note._longNoteTime = static_cast<float>(cell.holdTenths) / 10.0f;
             engine::RectTransform& rect = engine::RectTransform::Of(*tail);
-            const float width = MoveDistance(note._longNoteTime);
+            const float width = look.unitsPerSecond * note._longNoteTime;
             rect.SetSize({width, rect.Size().y});
-            const float halfOffset = (width - 2.0f * static_cast<float>(COMMON_DEFINE::UNIT_FIX_HALF_WIDTH)) * 0.5f;
+            const float halfOffset =
+                (width - 2.0f * static_cast<float>(COMMON_DEFINE::UNIT_FIX_HALF_WIDTH)) * 0.5f;
             tail->SetLocalPosition({side == 1 ? halfOffset : -halfOffset, tail->LocalPosition().y});
             if (auto material = Resource::ResourceMgr::Instance().GetMaterial(kTailMaterial)) {
                 material->SetFloat(kTailValue, 1.0f);
@@ -163,13 +172,13 @@ void UIGame::BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, in
     }
 
     if (engine::Text* label = node->GetComponentInSubtree<engine::Text>()) {
-        label->SetText(std::to_string(unitIndex));
+        label->SetText(std::to_string(cell.unitIndex));
         note._txtNuklet = &label->GetNode();
         label->GetNode().SetActive(false);
     }
     node->SetActive(true);
     contacts->SetInGameUnit(&note);
-    ++_totalKeyCount;
+    return made;
 }
 
 }  // namespace Framework::UI

@@ -15,16 +15,20 @@ namespace Framework::Unit {
 [[maybe_unused]] static const bool kRegistered = GameTypes::Add<GameUnit>();
 
 using DEFINE::eColliderState;
-using DEFINE::ePickState;
 using DEFINE::eNukletType;
+using DEFINE::ePickState;
 
 eColliderState GameUnit::GradeByDistance(float distance) {
-    if (distance <= static_cast<float>(DEFINE::COMMON_DEFINE::GRADE_PERFECT)) return eColliderState::COLLIDER_STATE_PERFECT;
-    if (distance <= static_cast<float>(DEFINE::COMMON_DEFINE::GRADE_GREAT)) return eColliderState::COLLIDER_STATE_GREAT;
+    if (distance <= static_cast<float>(DEFINE::COMMON_DEFINE::GRADE_PERFECT))
+        return eColliderState::COLLIDER_STATE_PERFECT;
+    if (distance <= static_cast<float>(DEFINE::COMMON_DEFINE::GRADE_GREAT))
+        return eColliderState::COLLIDER_STATE_GREAT;
     return eColliderState::COLLIDER_STATE_GOOD;
 }
 
-double GameUnit::FrameClock() const { return GetWorld().Time().Time(); }
+double GameUnit::FrameClock() const {
+    return GetWorld().Time().Time();
+}
 
 UI::UIGame* GameUnit::PlayScreen() {
     UI::UIMgr* ui = UI::UIMgr::RegisteredInstance();
@@ -34,7 +38,8 @@ UI::UIGame* GameUnit::PlayScreen() {
 void GameUnit::OnTriggerEnter(engine::Node& other) {
     if (!other.CompareTag(kGoalTag)) return;
     _colliderState = eColliderState::COLLIDER_STATE_GOOD;
-    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL) _longNoteStartEnterTime = FrameClock();
+    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL)
+        _longNoteStartEnterTime = FrameClock();
 }
 
 void GameUnit::OnTriggerStay(engine::Node& other) {
@@ -62,7 +67,9 @@ void GameUnit::OnTriggerStay(engine::Node& other) {
 void GameUnit::OnTriggerExit(engine::Node& other) {
     if (!other.CompareTag(kGoalTag) || !_gameUnit) return;
     DEFINE::stGameUnit& note = *_gameUnit;
-    if (!note._activate || note._pickState == ePickState::PICK_CLICK || note._pickState == ePickState::PICK_UP) return;
+    if (!note._activate || note._pickState == ePickState::PICK_CLICK ||
+        note._pickState == ePickState::PICK_UP)
+        return;
     _colliderState = eColliderState::COLLIDER_STATE_EXIT;
     UI::UIGame* screen = PlayScreen();
     if (!screen) return;

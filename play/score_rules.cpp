@@ -21,9 +21,13 @@ int PercentOf(float part, float whole) {
     return whole > 0.0f ? static_cast<int>(part / whole * 100.0f) : 0;
 }
 
-int Truncate(float value) { return static_cast<int>(value); }
+int Truncate(float value) {
+    return static_cast<int>(value);
+}
 
-std::string Decimal(long long value) { return std::to_string(value); }
+std::string Decimal(long long value) {
+    return std::to_string(value);
+}
 
 }  // namespace
 
@@ -55,7 +59,9 @@ std::optional<int> ComboPercentCell(int nPercent) {
 }
 
 int GetComboAddPoint(int nClearPoint, eComboGrade comboGrade, int nPercent) {
-    const int row = comboGrade == eComboGrade::COMBO_PERFECT ? 1 : comboGrade == eComboGrade::COMBO_GREAT ? 2 : 3;
+    const int row = comboGrade == eComboGrade::COMBO_PERFECT ? 1
+                    : comboGrade == eComboGrade::COMBO_GREAT ? 2
+                                                             : 3;
     const Table::ClearpointTable* clear = TableHelper::GetClearpointTable(row);
     if (!clear) {
         engine::LogError("ClearPoint Table Not Exist!!!!");
@@ -63,7 +69,8 @@ int GetComboAddPoint(int nClearPoint, eComboGrade comboGrade, int nPercent) {
     }
     const std::optional<int> cell = ComboPercentCell(nPercent);
     if (!cell) return 0;
-    return Truncate(static_cast<float>(nClearPoint) * static_cast<float>(clear->m_dwPercentage[*cell]) / 100.0f);
+    return Truncate(static_cast<float>(nClearPoint) * static_cast<float>(clear->m_dwPercentage[*cell]) /
+                    100.0f);
 }
 
 PlayScore ScorePlay(const PlayTally& tally) {
@@ -71,7 +78,8 @@ PlayScore ScorePlay(const PlayTally& tally) {
     score.percent = PercentOf(static_cast<float>(tally.keyScore), static_cast<float>(tally.maxScore));
     score.clearBonus = GetStageClearAddPoint(tally.keyScore, score.percent);
 
-    for (eComboGrade grade : {eComboGrade::COMBO_PERFECT, eComboGrade::COMBO_GREAT, eComboGrade::COMBO_GOOD}) {
+    for (eComboGrade grade :
+         {eComboGrade::COMBO_PERFECT, eComboGrade::COMBO_GREAT, eComboGrade::COMBO_GOOD}) {
         const int share = PercentOf(static_cast<float>(tally.hitCount[static_cast<std::size_t>(grade)]),
                                     static_cast<float>(tally.totalKeyCount));
         if (share >= kBonusShare) {
@@ -100,9 +108,10 @@ PlayScore ScorePlay(const PlayTally& tally) {
 
 std::string ResultCalcText(const PlayTally& tally, const PlayScore& score) {
     std::string text;
-    text += "스테이지 클리어 퍼센트 : " + Decimal(score.percent) + " => 가산점수 : " + Decimal(score.clearBonus) + "\n";
-    text += "콤보 카운트 [퍼펙트] : " + Decimal(tally.hitCount[3]) + ", [그레잇] : " + Decimal(tally.hitCount[2]) +
-            ", [굿] : " + Decimal(tally.hitCount[1]) + "\n";
+    text += "스테이지 클리어 퍼센트 : " + Decimal(score.percent) +
+            " => 가산점수 : " + Decimal(score.clearBonus) + "\n";
+    text += "콤보 카운트 [퍼펙트] : " + Decimal(tally.hitCount[3]) +
+            ", [그레잇] : " + Decimal(tally.hitCount[2]) + ", [굿] : " + Decimal(tally.hitCount[1]) + "\n";
     if (!score.comboGrade) {
         text += "콤보 가산점 0\n";
     } else {
@@ -112,7 +121,8 @@ std::string ResultCalcText(const PlayTally& tally, const PlayScore& score) {
         text += caption + Decimal(score.comboPercent) + " => 가산점수 : " + Decimal(score.comboBonus) + "\n";
     }
     text += "롱노트 추가 점수 : " + Decimal(tally.longNoteAddPoint) + "\n";
-    text += "버닝 포인트 : " + Decimal(score.burningBonus) + ", 버닝 클릭 수 : " + Decimal(tally.burningTaps) + "\n";
+    text += "버닝 포인트 : " + Decimal(score.burningBonus) +
+            ", 버닝 클릭 수 : " + Decimal(tally.burningTaps) + "\n";
     if (tally.scoreDoubled) {
         text += "키 점수(2배) : " + Decimal(static_cast<long long>(tally.keyScore) * 2);
     } else {

@@ -15,9 +15,9 @@ namespace Framework::UI {
 
 // What the play gathered.
 struct PlayTally {
-    int keyScore = 0;                // StagePlayScore, hold ticks included
-    std::uint32_t maxScore = 0;      // the song's maximum for the lane layout played
-    std::array<int, 4> hitCount{};   // by eComboGrade: Bad, Good, Great, Perfect
+    int keyScore = 0;               // StagePlayScore, hold ticks included
+    std::uint32_t maxScore = 0;     // the song's maximum for the lane layout played
+    std::array<int, 4> hitCount{};  // by eComboGrade: Bad, Good, Great, Perfect
     int totalKeyCount = 0;
     int longNoteAddPoint = 0;
     int burningTaps = 0;

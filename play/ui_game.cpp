@@ -21,8 +21,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/util/random.h"
+#include "play/chart_builder.h"
 #include "play/effect_mgr.h"
 #include "play/game_unit.h"
+#include "play/play_textures.h"
 #include "progress/game_mgr.h"
 #include "sound/sound_mgr.h"
 #include "tables/rows/exp_table.h"
@@ -51,11 +53,6 @@ constexpr float kItemSlotWidth = 60.0f;
 constexpr float kItemButtonsAboveLine = 100.0f;
 constexpr std::string_view kTutorialKey = "InGame";
 
-std::shared_ptr<const engine::Texture> Texture(std::string_view folder, std::string_view name, bool prefixed = true) {
-    if (name.empty() || name == "0") return nullptr;
-    return Resource::ResourceMgr::Instance().GetTexture2D(std::string(folder) + std::string(name), prefixed);
-}
-
 }  // namespace
 
 UIGame::UIGame() {
@@ -63,29 +60,16 @@ UIGame::UIGame() {
     _listActiveKey.reserve(kLanes);
 }
 
-std::shared_ptr<const engine::Texture> UIGame::GetUnitTexture(std::string_view name) {
-    return Texture("unit/element/", name);
+double UIGame::FrameClock() const {
+    return GetWorld().Time().Time();
 }
-std::shared_ptr<const engine::Texture> UIGame::GetUnitBackTexture(std::string_view name) {
-    return Texture("unit/back/", name);
-}
-std::shared_ptr<const engine::Texture> UIGame::GetUITexture(std::string_view name) { return Texture("ui/", name); }
-std::shared_ptr<const engine::Texture> UIGame::GetItemTexture(std::string_view name) { return Texture("", name); }
-std::shared_ptr<const engine::Texture> UIGame::GetTexture(std::string_view name) { return Texture("", name, false); }
-
-const DEFINE::stGameUnit* UIGame::NoteAt(int lane, int slot) const {
-    if (lane < 0 || lane >= kLanes || slot < 0 || slot >= static_cast<int>(_arrGameUnit[lane].size())) return nullptr;
-    return _arrGameUnit[lane][slot].get();
-}
-
-double UIGame::FrameClock() const { return GetWorld().Time().Time(); }
 
 bool UIGame::OnEnter() {
     if (!UIBase::OnEnter()) return false;
     InitData();
     GameMgr& game = GameMgr::Instance();
-    InitStage(game.CurrentStage());
-    game.SetGamePlayCount(game.GamePlayCount() + 1);
+    InitStage(game.Play().CurrentStage());
+    game.Play().SetGamePlayCount(game.Play().GamePlayCount() + 1);
     StartRoutine(std::string(kCountDownRoutine), CountDown());
     return true;
 }
@@ -112,46 +96,24 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(0);
-    _longNoteAddPoint = 0;
-    for (auto& lane : _arrGameUnit) {
-        lane.clear();
-        lane.resize(kSlotsPerLane);
-    }
     _listKeyIndex.fill(0);
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) {
-            list.clear();
-            list.reserve(64);  // more notes than ever move on one side at once: play never allocates
-        }
-    }
     _expTable = TableHelper::GetExpTable(game.UserLevel());
-    _listBurningItem.clear();
     _listGameSpeedValue = {1, 2, 3, 4};
-    _gameStart = _gamePause = _burningReady = false;
+    _gameStart = _gamePause = false;
     _startTime = 0.0;
-    _scoreComboCount = 0;
     _gameSpeed = kDefaultGameSpeed;
     _gameTotalTime = 0.0f;
 }
 
 void UIGame::InitStage(int nStage) {
     GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(0);
-    _longNoteAddPoint = 0;
+    _judge.Reset();
     _showEndPopup = false;
     _lastScore.reset();
-    _maxCombo = 0;
-    _burnigResponCount = 0;
     _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
                     static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
-    _totalKeyCount = _removeKeyCount = 0;
-    _lastActivatedSlot = -1;
-    _hitCount.fill(0);
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) list.clear();
-    }
+    _field.Reset();
 
     _currStageTable = TableHelper::GetStageTable(nStage);
     if (!_currStageTable) {
@@ -163,9 +125,10 @@ void UIGame::InitStage(int nStage) {
         engine::LogError("songTable Is Null!! => Song Index : " + std::to_string(game.CurrentSongIDX()));
         return;
     }
+    _judge.SetPoints({_currSongTable->m_dwGood, _currSongTable->m_dwGreat, _currSongTable->m_dwPerfect});
 
     int maskPick = 0;
-    if (game.IsUseItem(kMaskedNoteItem)) {
+    if (game.Play().IsUseItem(kMaskedNoteItem)) {
         engine::Random random = engine::Random::FromWallClockMillisecond();
         maskPick = random.Range(0, kMaskPicks);
     }
@@ -185,8 +148,9 @@ void UIGame::InitStage(int nStage) {
     _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
     _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
 
-    const std::string* backgrounds[] = {&_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
-                                        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
+    const std::string* backgrounds[] = {
+        &_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
+        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         SetImageFromTexture(_imgComboBack[grade].Get(), GetTexture(*backgrounds[grade]));
     }
@@ -199,6 +163,30 @@ void UIGame::InitStage(int nStage) {
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
 }
 
+void UIGame::BuildChart(int maskPick) {
+    const GameMgr& game = GameMgr::Instance();
+    const Chart chart = ReadChart({.songId = _currSongTable->m_dwID,
+                                   .selectLine = game.Play().CurrentSelectLine(),
+                                   .unitIDX = game.Play().CurrentUnitIDX()});
+    NoteLook look{.pool = _objActiveUnitPool.Get(),
+                  .masked = game.Play().IsUseItem(kMaskedNoteItem),
+                  .maskPick = maskPick,
+                  .showEdge = game.GetOption(eOption::OPTION_NOTE_UI),
+                  .language = game.Language(),
+                  .unitsPerSecond = UnitsPerSecond()};
+    for (int lane = 0; lane < kLanes; ++lane)
+        look.startPos[lane] = _progressGroup[lane / 2]._objStartPos[lane % 2].Get();
+    for (const ChartCell& cell : chart.cells) {
+        if (auto note = BuildNote(cell, look)) {
+            _field.Place(std::move(note), cell.lane, cell.slot);
+            _judge.CountNote();
+        }
+    }
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (chart.keyUnit[lane] != 0) _listKeyIndex[lane] = chart.keyUnit[lane];
+    }
+}
+
 // Every effect the chart can play sleeps in the pool a few times over before play, so that the
 // first hits of a stage instantiate no template.
 void UIGame::PrewarmEffects() {
@@ -206,19 +194,18 @@ void UIGame::PrewarmEffects() {
     if (!effects) return;
     std::vector<std::string_view> names;
     auto add = [&names](std::string_view name) {
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     };
-    for (const auto& lane : _arrGameUnit) {
-        for (const auto& note : lane) {
-            if (!note) continue;
-            for (std::string_view name : {std::string_view(note->_successFx), std::string_view(note->_longNoteFx),
-                                          std::string_view(note->_failFx), std::string_view(note->_topFX[0][0]),
-                                          std::string_view(note->_topFX[0][1]), std::string_view(note->_topFX[1][0]),
-                                          std::string_view(note->_topFX[1][1])}) {
-                add(name);
-            }
+    _field.ForEachNote([&](const DEFINE::stGameUnit& note) {
+        for (std::string_view name :
+             {std::string_view(note._successFx), std::string_view(note._longNoteFx),
+              std::string_view(note._failFx), std::string_view(note._topFX[0][0]),
+              std::string_view(note._topFX[0][1]), std::string_view(note._topFX[1][0]),
+              std::string_view(note._topFX[1][1])}) {
+            add(name);
         }
-    }
+    });
     if (_expTable) add(_expTable->m_szBurningFx);
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
 }
@@ -244,7 +231,7 @@ void UIGame::DressKeyUnits() {
 }
 
 void UIGame::DressUsedItemBar() {
-    const std::vector<int>& items = GameMgr::Instance().ListItem();
+    const std::vector<int>& items = GameMgr::Instance().Play().ListItem();
     const std::size_t used = items.size();
     for (std::size_t slot = 0; slot < used && slot < _imgUsedItem.size(); ++slot) {
         const Table::ItemTable* item = TableHelper::GetItemTable(items[slot]);
@@ -280,7 +267,8 @@ void UIGame::DressClearAllItem() {
         for (int lane : _listActiveKey) lowest = std::min(lowest, lane / 2);
         engine::Node* line = _progressGroup[lowest]._objLineGroup.Get();
         if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
-            buttons->SetLocalPosition({buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
+            buttons->SetLocalPosition(
+                {buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
         }
     }
     if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(count >= 1);
@@ -288,26 +276,13 @@ void UIGame::DressClearAllItem() {
 
 // What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
 void UIGame::ShowPlayField() {
-    _burningReady = _burningTime = false;
     if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(true);
     if (engine::Node* combo = _objCombo.Get()) combo->SetActive(true);
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(false);
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
     }
-    if (engine::Slider* gauge = _gageBurning.Get()) {
-        gauge->SetValueWithoutNotify(0.0f);
-        gauge->GetNode().SetActive(true);
-    }
-    for (engine::Node* hidden : {_objBurningFX.Get(), _objBurningCenter.Get(), _txtBurningExplain.Get(),
-                                 _objBurningUnitPool.Get()}) {
-        if (hidden) hidden->SetActive(false);
-    }
-    if (engine::Text* countdown = _txtBurningCountdown.Get()) countdown->GetNode().SetActive(false);
-    if (engine::Text* taps = _txtBurningClickCount.Get()) {
-        taps->SetText("0");
-        taps->GetNode().SetActive(false);
-    }
+    _burning.ShowFresh();
     for (int lane = 0; lane < kLanes; ++lane) HideLaneLights(lane);
 }
 
@@ -331,7 +306,8 @@ engine::Routine UIGame::CountDown() {
     if (label) label->GetNode().SetActive(true);
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {
-        if (engine::Text* text = _txt_countdown.Get()) text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
+        if (engine::Text* text = _txt_countdown.Get())
+            text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
         co_await engine::NextFrame{};
     }
     if (engine::Text* text = _txt_countdown.Get()) text->SetText("START");
@@ -343,7 +319,8 @@ engine::Routine UIGame::CountDown() {
 void UIGame::StartGame() {
     _gameStart = true;
     _startTime = FrameClock();
-    if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND)) StartRoutine(std::string(kMusicRoutine), PlayBGM());
+    if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND))
+        StartRoutine(std::string(kMusicRoutine), PlayBGM());
 }
 
 engine::Routine UIGame::PlayBGM() {
@@ -375,7 +352,7 @@ void UIGame::ResetData() {
     DestroyPlayObjects();
     ReleaseMusic();
     // Burning mode's music plays through the sound manager; a restart in it starts in silence.
-    if (_burningReady || _burningTime) {
+    if (_burning.Ready() || _burning.Running()) {
         if (Sound::SoundMgr* sound = Sound::SoundMgr::RegisteredInstance()) sound->StopBGM();
     }
     StopAllRoutines();
@@ -383,8 +360,6 @@ void UIGame::ResetData() {
     _gameStart = _gamePause = false;
     _startTime = 0.0;
     _gameSpeed = kDefaultGameSpeed;
-    _scoreComboCount = 0;
-    _totalKeyCount = _removeKeyCount = 0;
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);
@@ -392,21 +367,8 @@ void UIGame::ResetData() {
 
 void UIGame::DestroyPlayObjects() {
     engine::World& world = GetWorld();
-    for (auto& lane : _arrGameUnit) {
-        for (auto& note : lane) {
-            if (!note) continue;
-            if (Unit::GameUnit* unit = note->_gameUnit.Get()) unit->SetInGameUnit(nullptr);
-            if (engine::Node* node = note->_unitObject.Get()) world.Destroy(*node);
-            note.reset();
-        }
-    }
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) list.clear();
-    }
-    for (DEFINE::stBurningUnit& unit : _listBurningItem) {
-        if (engine::Node* node = unit._unitObject.Get()) world.Destroy(*node);
-    }
-    _listBurningItem.clear();
+    _field.Destroy(world);
+    _burning.Destroy(world);
     if (engine::Node* creature = _objNuklet.Get()) world.Destroy(*creature);
     _objNuklet.Reset();
     _topUnit._animNuklet.Reset();

@@ -5,9 +5,10 @@
 // the notes; a press takes the grade the contacts gave. At the end of the song the score is made,
 // the progress saved and the result popup opened, possibly after burning mode.
 //
-// The implementation is split by concern: ui_game.cpp (life cycle and set-up), ui_game_controls.cpp,
-// chart_builder.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp, ui_game_end.cpp,
-// ui_game_burning.cpp and ui_game_items.cpp.
+// Its parts own their state: the note field (notes and their motion), the judge (grades, combo,
+// score) and the chart builder. The screen's own code is split by concern: ui_game.cpp (life cycle
+// and set-up), ui_game_controls.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp,
+// ui_game_end.cpp, ui_game_burning.cpp and ui_game_items.cpp.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,9 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/burning_mode.h"
+#include "play/note_field.h"
+#include "play/play_judge.h"
 #include "play/play_records.h"
 #include "play/score_rules.h"
 #include "ui/play_screen.h"
@@ -57,9 +61,8 @@ public:
 
     static constexpr int kLanes = DEFINE::COMMON_DEFINE::MAX_KEY_UNIT;
     static constexpr int kLineGroups = DEFINE::COMMON_DEFINE::TOTAL_LINE_GROUP;
-    static constexpr int kSlotsPerLane =
-        DEFINE::COMMON_DEFINE::MAX_SONG_GROUP * DEFINE::COMMON_DEFINE::MAX_GAME_UNIT;
-    static constexpr float kMoveSpeed = 128.0f;       // canvas units per second at speed 1
+    static constexpr int kSlotsPerLane = NoteField::kSlotsPerLane;
+    static constexpr float kMoveSpeed = 128.0f;  // canvas units per second at speed 1
     static constexpr float kDefaultGameSpeed = 2.0f;
     static constexpr float kLeadInAtSpeed1 = 5.3515625f;  // 685 units at 128 units per second
     static constexpr float kCountDownSeconds = 3.0f;
@@ -68,7 +71,7 @@ public:
     static constexpr int kVibrationMilliseconds = 100;
     static constexpr std::size_t kPrewarmedEffects = 6;
     static constexpr float kEndDelayAfterLastNote = 3.0f;
-    // The last element: the unit cap of chart building and burning mode.
+    // The last element: the unit cap of burning mode.
     static constexpr int kLastUnit = DEFINE::COMMON_DEFINE::MAX_NUKLET_COUNT;
     static constexpr std::string_view kCountDownRoutine = "CountDown";
     static constexpr std::string_view kMusicRoutine = "PlayBGM";
@@ -115,9 +118,7 @@ public:
 
     // Burning (ui_game_burning.cpp).
     void CheckBurningGage();
-    void SetBurningGage(float fValue);
     void UpdateBurning();
-    void SpawnBurningUnit();
     void StopBurning();
 
     // Items, pause, restart, leaving (ui_game_items.cpp).
@@ -130,49 +131,41 @@ public:
     void GameRestart() override;
     void GotoStage() override;
 
-    // Texture loaders; an empty name or "0" gives none.
-    static std::shared_ptr<const engine::Texture> GetUnitTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetUnitBackTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetUITexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetItemTexture(std::string_view name);
-    static std::shared_ptr<const engine::Texture> GetTexture(std::string_view name);
-
     // What the bot, the report and the tests read.
     bool GameStarted() const { return _gameStart; }
     bool GamePaused() const { return _gamePause; }
-    bool BurningReady() const { return _burningReady; }
-    bool BurningRunning() const { return _burningTime; }
+    bool BurningReady() const { return _burning.Ready(); }
+    bool BurningRunning() const { return _burning.Running(); }
     bool EndHandled() const { return _showEndPopup; }
     float GameSpeed() const { return _gameSpeed; }
     float StartBGMTime() const { return _startBGMTime; }
     float GameTotalTime() const { return _gameTotalTime; }
     double StartTime() const { return _startTime; }
     int MusicID() const { return _musicID; }
-    int ComboCount() const { return _scoreComboCount; }
-    int MaxCombo() const { return _maxCombo; }
-    int HitCount(DEFINE::eComboGrade grade) const { return _hitCount[static_cast<std::size_t>(grade)]; }
-    int TotalKeyCount() const { return _totalKeyCount; }
-    int RemoveKeyCount() const { return _removeKeyCount; }
-    int LongNoteAddPoint() const { return _longNoteAddPoint; }
-    int BurningTapCount() const { return _burnigResponCount; }
+    const PlayJudge& Judge() const { return _judge; }
+    int ComboCount() const { return _judge.ComboCount(); }
+    int MaxCombo() const { return _judge.MaxCombo(); }
+    int HitCount(DEFINE::eComboGrade grade) const { return _judge.HitCount(grade); }
+    int TotalKeyCount() const { return _judge.TotalKeyCount(); }
+    int RemoveKeyCount() const { return _judge.RemoveKeyCount(); }
+    int LongNoteAddPoint() const { return _judge.LongNoteAddPoint(); }
+    int BurningTapCount() const { return _burning.Taps(); }
     const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
     const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
-        return _listActiveGameUnit[lineGroup][side];
+        return _field.Active(lineGroup, side);
     }
-    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const;
+    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
     engine::Node* KeyNode(int lane) const { return _arrKeyUnit[lane]._objKey.Get(); }
     engine::Node* GoalNode(int lineGroup) const { return _objGoal[lineGroup].Get(); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
-    engine::Image* BurningImage() const { return _imgBurning.Get(); }
-    engine::Slider* BurningGauge() const { return _gageBurning.Get(); }
+    engine::Image* BurningImage() const { return _burning.Image(); }
+    engine::Slider* BurningGauge() const { return _burning.Gauge(); }
     // The score of this play once it has ended.
     const std::optional<PlayScore>& LastScore() const { return _lastScore; }
 
 private:
     // Set-up steps.
     void BuildChart(int maskPick);
-    void BuildNote(const Table::UnitTable& unit, int unitIndex, int lane, int slot, std::uint32_t holdTenths,
-                   int maskPick);
     void PrewarmEffects();
     void DressKeyUnits();
     void DressUsedItemBar();
@@ -185,10 +178,9 @@ private:
     // Motion.
     void UpdateUnitPos();
     void CheckUnitActive();
-    void ActivateSlot(int slot, double elapsed);
     double Elapsed() const;
     double FrameClock() const;
-    float MoveDistance(float seconds) const { return _moveSpeed * _gameSpeed * seconds; }
+    float UnitsPerSecond() const { return _moveSpeed * _gameSpeed; }
 
     // Input.
     void HandleTouchBegan(const engine::Touch& touch);
@@ -202,18 +194,10 @@ private:
     static bool PointOn(engine::Node* control, engine::Vec2 point);
 
     // Judgement helpers.
-    // The first note of its list that exists, is active and has the record's identity.
-    std::vector<DEFINE::stGameUnit*>::iterator FindActive(const DEFINE::stGameUnit& record);
     void ResolveNote(DEFINE::stGameUnit& note);
     void CrossFadeCreature(std::string_view state);
     void RestartSideAnimation(int side);
-    int PointsFor(DEFINE::eColliderState state) const;
     void ShowScore();
-    // One more note in the combo.
-    void AddCombo() {
-        ++_scoreComboCount;
-        _maxCombo = std::max(_maxCombo, _scoreComboCount);
-    }
     void ReportPlay(const PlayTally& tally, const PlayScore& score) const;
 
     // Burning.
@@ -228,7 +212,6 @@ private:
     engine::Handle<engine::Image> _imgBack;
     std::array<engine::Handle<engine::Node>, kLineGroups> _objGoal;
     engine::Handle<engine::Node> _objActiveUnitPool;
-    engine::Handle<engine::Node> _objBurningUnitPool;
     std::array<DEFINE::stProgressGroup, kLineGroups> _progressGroup;
     engine::Handle<engine::Text> _txt_countdown;
     std::array<engine::Handle<engine::Image>, 4> _imgComboBack;
@@ -251,14 +234,11 @@ private:
     engine::Handle<engine::Node> _objInGameItem;
     std::array<engine::Handle<engine::Image>, 2> _imgInGameItem;
     std::array<engine::Handle<engine::Text>, 2> _txtInGameItem;
-    // By lane and time slot; null where the chart has no note.
-    std::array<std::vector<std::unique_ptr<DEFINE::stGameUnit>>, kLanes> _arrGameUnit;
+    NoteField _field;
     DEFINE::stTopUnit _topUnit;
     std::array<unsigned, kLanes> _listKeyIndex{};
     std::array<DEFINE::stKeyUnit, kLanes> _arrKeyUnit;
     std::array<DEFINE::stKeyState, kLanes> _arrKeyState;
-    // The notes in motion by line group and side, in order of activation.
-    std::array<std::array<std::vector<DEFINE::stGameUnit*>, 2>, kLineGroups> _listActiveGameUnit;
     std::vector<int> _listGameSpeedValue;
     std::vector<int> _listActiveKey;
     bool _gameStart = false;
@@ -267,33 +247,12 @@ private:
     float _moveSpeed = kMoveSpeed;
     float _gameSpeed = kDefaultGameSpeed;
     float _startBGMTime = 0.0f;
-    int _scoreComboCount = 0;
-    int _maxCombo = 0;
     float _gameTotalTime = 0.0f;
-    std::array<int, 4> _hitCount{};
-    int _totalKeyCount = 0;
-    int _removeKeyCount = 0;
-    int _longNoteAddPoint = 0;
+    PlayJudge _judge;
     int _musicID = -1;
     bool _showEndPopup = false;
-    // The last slot set in motion, so that a long frame sets every slot it passed in motion.
-    int _lastActivatedSlot = -1;
 
-    bool _burningReady = false;
-    bool _burningTime = false;
-    double _startBuringTime = 0.0;
-    float _burningMoveSpeed = 256.0f;
-    int _burnigResponCount = 0;
-    int _burningMaxIDXCount = 0;
-    engine::Handle<engine::Node> _objBurningCenter;
-    engine::Handle<engine::Node> _objBurningFX;
-    engine::Handle<engine::Node> _txtBurningExplain;
-    engine::Handle<engine::Text> _txtBurningCountdown;
-    engine::Handle<engine::Text> _txtBurningClickCount;
-    engine::Handle<engine::Slider> _gageBurning;
-    engine::Handle<engine::Image> _imgBurning;
-    std::array<const Table::UnitTable*, kLanes> _burningUnitTable{};
-    std::vector<DEFINE::stBurningUnit> _listBurningItem;
+    BurningMode _burning;
 
     const Table::ExpTable* _expTable = nullptr;
     std::map<int, int> _dciFingerData;

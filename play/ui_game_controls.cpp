@@ -16,7 +16,9 @@ namespace Framework::UI {
 
 namespace {
 
-std::string Numbered(std::string_view name, int number) { return std::string(name) + std::to_string(number); }
+std::string Numbered(std::string_view name, int number) {
+    return std::string(name) + std::to_string(number);
+}
 
 void Hide(engine::Node* node) {
     if (node) node->SetActive(false);
@@ -26,9 +28,11 @@ void Hide(engine::Node* node) {
 
 bool UIGame::RegisterControls() {
     if (engine::Node* effectPoint = FindControl("eff_point")) {
-        const Table::StageTable* stage = Table::TableHelper::GetStageTable(GameMgr::Instance().CurrentStage());
+        const Table::StageTable* stage =
+            Table::TableHelper::GetStageTable(GameMgr::Instance().Play().CurrentStage());
         if (stage) {
-            if (engine::Node* layer = Resource::ResourceMgr::Instance().InstantiateUI("Prefabs/UI/" + stage->m_szStageEffect)) {
+            if (engine::Node* layer =
+                    Resource::ResourceMgr::Instance().InstantiateUI("Prefabs/UI/" + stage->m_szStageEffect)) {
                 layer->SetParent(effectPoint);
                 layer->SetLocalPosition({0.0f, 0.0f});
                 layer->SetLocalScale({1.0f, 1.0f});
@@ -67,7 +71,6 @@ bool UIGame::RegisterControls() {
         Hide(_imgComboText[grade].Get());
     }
     _objActiveUnitPool = FindControl("ActiveUnitPool");
-    _objBurningUnitPool = FindControl("BurningGroupPool");
     _topUnit._objNuklet = FindControl("nuklet");
     _objCombo = FindControl("obj_combo");
     _txt_countdown = FindControl<engine::Text>("txt_countdown");
@@ -98,34 +101,20 @@ bool UIGame::RegisterControls() {
     _fxPoint[1] = FindControl("fx_rpoint");
     _imgBack = FindControl<engine::Image>("Img_Back");
 
-    _objBurningCenter = FindControl("burning_center");
-    _objBurningFX = FindControl("endfx");
-    Hide(_objBurningCenter.Get());
-    Hide(_objBurningFX.Get());
-    _imgBurning = FindControl<engine::Image>("img_burning");
-    _gageBurning = FindControl<engine::Slider>("gage_burning");
-    if (engine::Slider* gauge = _gageBurning.Get()) {
-        gauge->SetRange(0.0f, 100.0f);
-        gauge->SetValueWithoutNotify(0.0f);
-    }
-    _txtBurningExplain = FindControl("txt_burning_explain");
-    Hide(_txtBurningExplain.Get());
-    _txtBurningCountdown = FindControl<engine::Text>("txt_burning_countdown");
-    Hide(FindControl("txt_burning_countdown"));
-    _txtBurningClickCount = FindControl<engine::Text>("txt_burning_click_count");
-    if (engine::Text* taps = _txtBurningClickCount.Get()) taps->SetText("0");
-    Hide(FindControl("txt_burning_click_count"));
+    _burning.Bind(*this);
 
     _objUsedItem = FindControl("UsedItem");
     _imgItemBack = FindControl<engine::Image>("img_back");
-    for (int slot = 0; slot < 3; ++slot) _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
+    for (int slot = 0; slot < 3; ++slot)
+        _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
     _objInGameItem = FindControl("IngameItem");
     _imgInGameItem[0] = FindControl<engine::Image>("img_item_in_1_L");
     _imgInGameItem[1] = FindControl<engine::Image>("img_item_in_1_R");
     _txtInGameItem[0] = FindControl<engine::Text>("txt_item_in_1_L");
     _txtInGameItem[1] = FindControl<engine::Text>("txt_item_in_1_R");
 
-    if (engine::Node* tutorial = FindControl("tutorial")) tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));
+    if (engine::Node* tutorial = FindControl("tutorial"))
+        tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));
     return true;
 }
 

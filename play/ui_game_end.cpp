@@ -45,14 +45,14 @@ void UIGame::GamePlayEnd() {
     game.SetTotalProgressNumber(game.TotalProgressNumber() + 1);
 
     PlayTally tally;
-    tally.keyScore = game.StagePlayScore();
-    tally.maxScore = _currSongTable ? MaxScoreFor(*_currSongTable, game.CurrentSelectLine()) : 0;
-    tally.hitCount = _hitCount;
-    tally.totalKeyCount = _totalKeyCount;
-    tally.longNoteAddPoint = _longNoteAddPoint;
-    tally.burningTaps = _burnigResponCount;
+    tally.keyScore = _judge.StagePlayScore();
+    tally.maxScore = _currSongTable ? MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
+    tally.hitCount = _judge.HitCounts();
+    tally.totalKeyCount = _judge.TotalKeyCount();
+    tally.longNoteAddPoint = _judge.LongNoteAddPoint();
+    tally.burningTaps = _burning.Taps();
     tally.burningValue = _currSongTable ? _currSongTable->m_dwBurningValue : 0;
-    tally.scoreDoubled = game.IsUseItem(kScoreDoublingItem);
+    tally.scoreDoubled = game.Play().IsUseItem(kScoreDoublingItem);
     if (tally.scoreDoubled) {
         const Table::ItemTable* item = Table::TableHelper::GetItemTable(kScoreDoublingItem);
         tally.multiplier = item ? static_cast<float>(item->m_dwValue) / 100.0f : 1.0f;
@@ -70,7 +70,7 @@ void UIGame::GamePlayEnd() {
     if (auto* result = dynamic_cast<IResultPopup*>(popup)) {
         result->SetComplete(true);
         result->SetScore(score.total);
-        result->SetStage(game.CurrentStage());
+        result->SetStage(game.Play().CurrentStage());
         result->SetResultCalcText(ResultCalcText(tally, score));
     }
 }
@@ -79,12 +79,12 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     if (PlayReportFile().empty()) return;
     const GameMgr& game = GameMgr::Instance();
     PlayReportLine line;
-    line.stage = game.CurrentStage();
+    line.stage = game.Play().CurrentStage();
     line.song = static_cast<int>(game.CurrentSongIDX());
-    line.lines = static_cast<int>(game.CurrentSelectLine()) * 2 + 2;
+    line.lines = game.Play().LaneCount();
     line.tally = tally;
     line.score = score;
-    line.maxCombo = _maxCombo;
+    line.maxCombo = _judge.MaxCombo();
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
     if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {

@@ -24,8 +24,8 @@
 namespace Framework::UI {
 
 using DEFINE::eColliderState;
-using DEFINE::ePickState;
 using DEFINE::eNukletType;
+using DEFINE::ePickState;
 using DEFINE::eTouchPhase;
 
 namespace {
@@ -39,7 +39,9 @@ constexpr std::array<std::pair<engine::Key, int>, 6> kLaneKeys{{{engine::Key::Q,
                                                                 {engine::Key::M, 5}}};
 constexpr engine::Key kClearAllKey = engine::Key::Num1;
 
-Effect::Vec3 At(engine::Vec2 position) { return {position.x, position.y, 0.0f}; }
+Effect::Vec3 At(engine::Vec2 position) {
+    return {position.x, position.y, 0.0f};
+}
 
 // Written in place: a press must not cost a heap allocation.
 void LogPickTime(double now) {
@@ -48,13 +50,15 @@ void LogPickTime(double now) {
     std::copy(kCaption.begin(), kCaption.end(), line.begin());
     const auto [end, error] = std::to_chars(line.data() + kCaption.size(), line.data() + line.size(), now,
                                             std::chars_format::fixed, 6);
-    if (error == std::errc{}) engine::LogInfo(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+    if (error == std::errc{})
+        engine::LogInfo(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
 }  // namespace
 
 bool UIGame::PointOn(engine::Node* control, engine::Vec2 point) {
-    return control && control->ActiveInHierarchy() && engine::RectTransform::Of(*control).ContainsScreenPoint(point);
+    return control && control->ActiveInHierarchy() &&
+           engine::RectTransform::Of(*control).ContainsScreenPoint(point);
 }
 
 void UIGame::CheckPhoneInput() {
@@ -79,10 +83,10 @@ void UIGame::CheckPhoneInput() {
 }
 
 void UIGame::HandleTouchBegan(const engine::Touch& touch) {
-    if (_burningTime) {
-        if (engine::Image* burning = _imgBurning.Get(); burning && PointOn(&burning->GetNode(), touch.position)) {
+    if (_burning.Running()) {
+        if (_burning.IsTapOn(touch.position)) {
             PlayClickSound();
-            SpawnBurningUnit();
+            _burning.SpawnBurningUnit(_expTable);
         }
         return;
     }
@@ -99,7 +103,8 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
     const engine::Input* input = engine::Input::Active();
     const engine::Vec2 pointer = input ? input->PointerPosition() : touch.position;
     for (const auto& item : _imgInGameItem) {
-        if (engine::Image* image = item.Get(); image && PointOn(&image->GetNode(), pointer)) OnInGameItemClick(0, true);
+        if (engine::Image* image = item.Get(); image && PointOn(&image->GetNode(), pointer))
+            OnInGameItemClick(0, true);
     }
 }
 
@@ -107,12 +112,13 @@ void UIGame::HandleTouchEnded(const engine::Touch& touch) {
     int lane = -1;
     if (auto found = _dciFingerData.find(touch.fingerId); found != _dciFingerData.end()) {
         lane = found->second;
-    } else if (_burningTime) {
+    } else if (_burning.Running()) {
         return;  // a tap on the burning image: no lane to let go of
     } else {
         engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
         for (int candidate : _listActiveKey) {
-            if (_arrKeyState[candidate].bClick && PointOn(_arrKeyUnit[candidate]._objKey.Get(), touch.position)) {
+            if (_arrKeyState[candidate].bClick &&
+                PointOn(_arrKeyUnit[candidate]._objKey.Get(), touch.position)) {
                 lane = candidate;
                 break;
             }
@@ -134,8 +140,9 @@ void UIGame::CheckEditorInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input) return;
     for (const auto& [key, lane] : kLaneKeys) {
-        const bool playable = std::find(_listActiveKey.begin(), _listActiveKey.end(), lane) != _listActiveKey.end();
-        if (!playable || _burningTime) continue;
+        const bool playable =
+            std::find(_listActiveKey.begin(), _listActiveKey.end(), lane) != _listActiveKey.end();
+        if (!playable || _burning.Running()) continue;
         if (input->KeyDown(key)) {
             OnBtnClickInput(lane, true);
             _arrKeyState[lane].bClick = true;
@@ -145,12 +152,13 @@ void UIGame::CheckEditorInput() {
     }
     // The item's key works while its buttons show, that is while the player owns one.
     const engine::Node* items = _objInGameItem.Get();
-    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burningTime) OnInGameItemClick(0, true);
+    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burning.Running())
+        OnInGameItemClick(0, true);
 }
 
 void UIGame::OnBtnClickInput(int nValue, bool bDown) {
     if (nValue < 0 || nValue >= kLanes) return;
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[nValue / 2][nValue % 2];
+    NoteField::ActiveList& list = _field.LaneActive(nValue);
     if (bDown) {
         for (DEFINE::stGameUnit* note : list) {
             const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;
@@ -158,7 +166,8 @@ void UIGame::OnBtnClickInput(int nValue, bool bDown) {
             const eColliderState state = contacts->ColliderState();
             if (state == eColliderState::COLLIDER_STATE_OUT) break;
             if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
-            if (note->_pickState == ePickState::PICK_CLICK || note->_pickState == ePickState::PICK_STAY) continue;
+            if (note->_pickState == ePickState::PICK_CLICK || note->_pickState == ePickState::PICK_STAY)
+                continue;
             PressHit(*note, nValue);
             return;
         }
@@ -180,12 +189,10 @@ void UIGame::OnBtnClickInput(int nValue, bool bDown) {
 }
 
 void UIGame::PressMiss(int lane) {
-    _scoreComboCount = 0;
-    ++_hitCount[0];
+    _judge.Miss();
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
     ShowLaneLights(lane, false, true);
 }
-
 
 void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
     const int side = lane % 2;
@@ -195,12 +202,12 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
     CrossFadeCreature(grade == eColliderState::COLLIDER_STATE_GOOD    ? "Good"
                       : grade == eColliderState::COLLIDER_STATE_GREAT ? "Great"
                                                                       : "Perfect");
-    ++_hitCount[static_cast<std::size_t>(grade)];
 
     Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
     if (effects) {
         if (note._nukletType == eNukletType::NUKLET_TAIL) {
-            if (engine::Node* goal = _objGoal[lane / 2].Get()) effects->PlayEffect(note._longNoteFx, At(goal->WorldPosition()));
+            if (engine::Node* goal = _objGoal[lane / 2].Get())
+                effects->PlayEffect(note._longNoteFx, At(goal->WorldPosition()));
         } else if (engine::Node* node = note._unitObject.Get()) {
             effects->PlayEffect(note._successFx, At(node->WorldPosition()));
         }
@@ -211,9 +218,7 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
                             At(point->WorldPosition()));
     }
 
-    AddCombo();
-    GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(game.StagePlayScore() + PointsFor(grade));
+    _judge.Hit(grade);
     ShowScore();
     UpdateComboState(grade);
 

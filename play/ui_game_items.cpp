@@ -27,27 +27,20 @@ void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
     GameMgr& game = GameMgr::Instance();
     Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
     bool cleared = false;
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) {
-            for (DEFINE::stGameUnit* note : list) {
-                if (!note) continue;
-                engine::Node* node = note->_unitObject.Get();
-                if (effects && node) {
-                    const engine::Vec2 at = node->WorldPosition();
-                    effects->PlayEffect(note->_successFx, {at.x, at.y, 0.0f});
-                }
-                game.SetStagePlayScore(game.StagePlayScore() + PointsFor(eColliderState::COLLIDER_STATE_PERFECT));
-                note->_pickState = ePickState::PICK_CLICK;
-                note->_activate = false;
-                if (node) node->SetActive(false);
-                AddCombo();
-                ++_removeKeyCount;
-                ++_hitCount[3];
-                if (bNeedCalcGage) CheckBurningGage();
-                cleared = true;
-            }
+    _field.ForEachActive([&](DEFINE::stGameUnit& note) {
+        engine::Node* node = note._unitObject.Get();
+        if (effects && node) {
+            const engine::Vec2 at = node->WorldPosition();
+            effects->PlayEffect(note._successFx, {at.x, at.y, 0.0f});
         }
-    }
+        note._pickState = ePickState::PICK_CLICK;
+        note._activate = false;
+        if (node) node->SetActive(false);
+        _judge.Hit(eColliderState::COLLIDER_STATE_PERFECT);
+        _judge.Resolve();
+        if (bNeedCalcGage) CheckBurningGage();
+        cleared = true;
+    });
     if (!cleared) return;
 
     Vibrate();
@@ -56,9 +49,7 @@ void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
     CrossFadeCreature("Perfect");
     ShowScore();
     UpdateComboState(eColliderState::COLLIDER_STATE_PERFECT);
-    for (auto& group : _listActiveGameUnit) {
-        for (auto& list : group) list.clear();
-    }
+    _field.ClearActive();
     game.RemoveItem(kClearAllItem);
     const int remaining = game.GetItemCount(kClearAllItem);
     if (remaining == 0) {
@@ -108,7 +99,7 @@ void UIGame::GameResume() {
 
 void UIGame::GameRestart() {
     ResetData();
-    InitStage(GameMgr::Instance().CurrentStage());
+    InitStage(GameMgr::Instance().Play().CurrentStage());
     StartRoutine(std::string(kCountDownRoutine), CountDown());
 }
 

@@ -22,42 +22,29 @@ namespace {
 constexpr float kCreatureFade = 0.1f;
 }
 
-std::vector<DEFINE::stGameUnit*>::iterator UIGame::FindActive(const DEFINE::stGameUnit& record) {
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[record.LineGroup()][record.Side()];
-    return std::find_if(list.begin(), list.end(), [&](const DEFINE::stGameUnit* note) {
-        return note && note->_activate && note->_unitIndex == record._unitIndex;
-    });
-}
-
 void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
-    note._activate = false;
-    if (engine::Node* node = note._unitObject.Get()) node->SetActive(false);
-    std::vector<DEFINE::stGameUnit*>& list = _listActiveGameUnit[note.LineGroup()][note.Side()];
-    if (auto found = std::find(list.begin(), list.end(), &note); found != list.end()) list.erase(found);
-    ++_removeKeyCount;
+    _field.Resolve(note);
+    _judge.Resolve();
 }
 
 void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
-    auto found = FindActive(record);
-    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
-    DEFINE::stGameUnit& note = **found;
+    DEFINE::stGameUnit* found = _field.FindActive(record);
+    if (!found) return;
+    DEFINE::stGameUnit& note = *found;
     if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) {
         if (engine::Node* node = note._unitObject.Get()) {
             const engine::Vec2 at = node->WorldPosition();
             effects->PlayEffect(note._failFx, {at.x, at.y, 0.0f});
         }
     }
-    _scoreComboCount = 0;
+    _judge.Miss();
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
-    ++_hitCount[0];
     CrossFadeCreature("Bad");
     ResolveNote(note);
 }
 
 void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {
-    auto found = FindActive(record);
-    if (found == _listActiveGameUnit[record.LineGroup()][record.Side()].end()) return;
-    ResolveNote(**found);
+    if (DEFINE::stGameUnit* found = _field.FindActive(record)) ResolveNote(*found);
 }
 
 void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
@@ -68,34 +55,20 @@ void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
     effects->PlayEffect(record._longNoteFx, {at.x, at.y, 0.0f});
 }
 
-int UIGame::PointsFor(eColliderState state) const {
-    if (!_currSongTable) return 0;
-    switch (state) {
-        case eColliderState::COLLIDER_STATE_GOOD:
-            return static_cast<int>(_currSongTable->m_dwGood);
-        case eColliderState::COLLIDER_STATE_GREAT:
-            return static_cast<int>(_currSongTable->m_dwGreat);
-        default:
-            return static_cast<int>(_currSongTable->m_dwPerfect);
-    }
-}
-
 void UIGame::AddComboPoint(eColliderState state) {
-    const int points = PointsFor(state);
-    GameMgr& game = GameMgr::Instance();
-    game.SetStagePlayScore(game.StagePlayScore() + points);
-    _longNoteAddPoint += points;
+    _judge.HoldTick(state);
     ShowScore();
 }
 
 void UIGame::ShowScore() {
-    if (engine::Text* score = _txt_score.Get()) score->SetText(std::to_string(GameMgr::Instance().StagePlayScore()));
+    if (engine::Text* score = _txt_score.Get()) score->SetText(std::to_string(_judge.StagePlayScore()));
 }
 
 void UIGame::UpdateComboState(eColliderState state) {
-    if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_scoreComboCount));
+    if (engine::Text* combo = _txt_combo.Get()) combo->SetText(std::to_string(_judge.ComboCount()));
     if (state == eColliderState::COLLIDER_STATE_OUT) return;
-    const std::size_t shown = state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);
+    const std::size_t shown =
+        state == eColliderState::COLLIDER_STATE_EXIT ? 0 : static_cast<std::size_t>(state);
     for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
         if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(grade == shown);
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(grade == shown);

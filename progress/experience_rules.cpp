@@ -20,7 +20,7 @@ constexpr float kStageShare = 0.4f;
 constexpr float kUserShare = 0.6f;
 
 void CompleteStageIfDone(GameMgr& game) {
-    const int stage = game.CurrentStage();
+    const int stage = game.Play().CurrentStage();
     const Table::StageTable* row = TableHelper::GetStageTable(stage);
     if (!row) {
         engine::LogError("Stage Table Not Exist!!! INDEX : " + std::to_string(stage));
@@ -31,7 +31,7 @@ void CompleteStageIfDone(GameMgr& game) {
     game.SetStageExp(stage, total);
     if (game.CompleteStage() < stage) {
         game.SetCompleteStage(stage);
-        game.SetShowStageInfo(true);
+        game.Play().SetShowStageInfo(true);
     }
 }
 
@@ -48,7 +48,7 @@ ExperienceShares SplitPlayExperience(int score) {
 }
 
 engine::Status AwardPlayExperience(GameMgr& game, int score) {
-    const int stage = game.CurrentStage();
+    const int stage = game.Play().CurrentStage();
     const ExperienceShares shares = SplitPlayExperience(score);
     game.AddStageExp(stage, shares.stage);
     game.SetUserExp(game.UserExp() + shares.user);

@@ -85,8 +85,7 @@ void GameMgr::LoadData() {
         engine::LogWarning(
             "GameMgr - no preference store; progress runs on defaults in memory and is not saved");
     }
-    _gamePlayCount = 0;
-    _showStageInfo = false;
+    _play.ResetRunCounters();
     LoadCounters();
     LoadQuiz();
     LoadPositionMaps();
@@ -205,7 +204,7 @@ engine::Status GameMgr::ChooseLanguage(eLanguage language) {
 }
 
 engine::Status GameMgr::ResetProgress() {
-    _currStage = 1;
+    _play.SetCurrentStage(1);
     _completeStage = 0;
     ClearStageExp();
     ClearStageScore();
@@ -256,10 +255,6 @@ void GameMgr::WriteItems(engine::PreferenceStore& store) const {
 
 void GameMgr::WriteTutorials(engine::PreferenceStore& store) const {
     BatchSetString(store, kTutorialKey.name, EncodePairs(_dicTutorial));
-}
-
-bool GameMgr::IsUseItem(int id) const {
-    return std::find(_listItem.begin(), _listItem.end(), id) != _listItem.end();
 }
 
 int GameMgr::GetStageScore(int stage) const {

@@ -18,6 +18,7 @@
 #include "app/define/game_enums.h"
 #include "app/i_common_mgr.h"
 #include "engine/core/error.h"
+#include "progress/current_play.h"
 #include "progress/insertion_ordered_map.h"
 #include "progress/nuklet_collection.h"
 
@@ -86,23 +87,9 @@ public:
     DEFINE::eLanguage ChosenLanguage() const { return _chosenLanguage; }
     engine::Status ChooseLanguage(DEFINE::eLanguage language);
 
-    // The current play, never stored.
-    int CurrentStage() const { return _currStage; }
-    void SetCurrentStage(int stage) { _currStage = stage; }
-    std::uint32_t CurrentSelectLine() const { return _currSelectLine; }
-    void SetCurrentSelectLine(std::uint32_t line) { _currSelectLine = line; }
-    std::uint32_t CurrentUnitIDX() const { return _currUnitIDX; }
-    void SetCurrentUnitIDX(std::uint32_t unit) { _currUnitIDX = unit; }
-    int StagePlayScore() const { return _stagePlayScore; }
-    void SetStagePlayScore(int score) { _stagePlayScore = score; }
-    int GamePlayCount() const { return _gamePlayCount; }
-    void SetGamePlayCount(int count) { _gamePlayCount = count; }
-    bool ShowStageInfo() const { return _showStageInfo; }
-    void SetShowStageInfo(bool show) { _showStageInfo = show; }
-    // The items taken into the current play; the stage start popup fills it.
-    std::vector<int>& ListItem() { return _listItem; }
-    const std::vector<int>& ListItem() const { return _listItem; }
-    bool IsUseItem(int id) const;
+    // The current play's choices and the run's counters, never stored.
+    Progress::CurrentPlay& Play() { return _play; }
+    const Progress::CurrentPlay& Play() const { return _play; }
 
     // Per stage, 1 to STAGE_MAX_COUNT; other stages are refused with an error line. Absent reads 0.
     int GetStageScore(int stage) const;
@@ -175,13 +162,7 @@ private:
     Progress::InsertionOrderedMap<std::string, int> _dicTutorial;
     std::map<int, int> _dicOption;
 
-    int _currStage = 1;
-    std::uint32_t _currSelectLine = 0;
-    std::uint32_t _currUnitIDX = 0;
-    int _stagePlayScore = 0;
-    int _gamePlayCount = 0;
-    bool _showStageInfo = false;
-    std::vector<int> _listItem;
+    Progress::CurrentPlay _play;
     Progress::NukletCollection _nuklets;
 
     DeviceLanguageSource _deviceLanguage;

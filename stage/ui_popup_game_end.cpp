@@ -131,7 +131,7 @@ void UIPopupGameEnd::SetResultCalcText(std::string_view szResult) {
 
 void UIPopupGameEnd::OnReStartClick() {
     if (!_clickDelay.Accept()) return;
-    GameMgr::Instance().SetCurrentStage(_currStage);
+    GameMgr::Instance().Play().SetCurrentStage(_currStage);
     LeaveOverCurrentScreen(*this, &IPlayScreen::GameRestart);
 }
 
@@ -142,7 +142,7 @@ void UIPopupGameEnd::OnStageClick() {
     IUIAds* ads = UIOutlets::Ads();
     // Without an ad manager there is no video to wait for.
     if (ads && _currStageTable &&
-        Stage::ShowsAdAfterStage(game.GamePlayCount(), game.IsUseItem(Stage::kNoAdsItem),
+        Stage::ShowsAdAfterStage(game.Play().GamePlayCount(), game.Play().IsUseItem(Stage::kNoAdsItem),
                                  _currStageTable->m_dwADPercentage, Stage::DrawForAd())) {
         ads->PlayRewardedVideoAd(this);
         return;

@@ -38,7 +38,9 @@ private:
     ui_test::AssetsCopy _assets;
 };
 
-int Perfect() { return static_cast<int>(Framework::Table::TableHelper::GetSongTable(1)->m_dwPerfect); }
+int Perfect() {
+    return static_cast<int>(Framework::Table::TableHelper::GetSongTable(1)->m_dwPerfect);
+}
 
 // Runs until the note of (lane, slot) is graded Perfect by its contacts.
 void RunToPerfect(PlaySession& play, int lane, int slot) {
@@ -64,7 +66,8 @@ TEST(Grading, DistanceToTheZoneCentreGivesTheGrade) {
                                                       {8.5f, eColliderState::COLLIDER_STATE_GREAT},
                                                       {20.0f, eColliderState::COLLIDER_STATE_GREAT},
                                                       {20.5f, eColliderState::COLLIDER_STATE_GOOD}};
-    for (const auto& [distance, grade] : cases) EXPECT_EQ(GameUnit::GradeByDistance(distance), grade) << distance;
+    for (const auto& [distance, grade] : cases)
+        EXPECT_EQ(GameUnit::GradeByDistance(distance), grade) << distance;
 }
 
 TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
@@ -91,7 +94,7 @@ TEST(Presses, APressAtPerfectHitsAndAPressWithNothingInTheZoneIsAMiss) {
     EXPECT_FALSE(hit->_unitObject.Get()->ActiveSelf()) << "a hit note disappears";
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1);
     EXPECT_EQ(screen.ComboCount(), 1);
-    EXPECT_EQ(Framework::GameMgr::Instance().StagePlayScore(), Perfect());
+    EXPECT_EQ(screen.Judge().StagePlayScore(), Perfect());
     play.FingerUp(1, 0);
     play.Frames(1);
 
@@ -168,7 +171,8 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     const int ticks = screen.LongNoteAddPoint() / Perfect();
     EXPECT_GE(ticks, 5);
     EXPECT_LE(ticks, 8);
-    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3) << "only the two taps before it and the one on lane 1 were missed";
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3)
+        << "only the two taps before it and the one on lane 1 were missed";
     play.FingerUp(1, 0);
     play.Frames(1);
 
@@ -202,10 +206,13 @@ TEST(EndOfStage, ThreeSecondsAfterTheLastNoteIsResolvedTheStageEnds) {
     PlaySession play(chart.Setup());
     play.StartPlay();
     UIGame& screen = *play.Screen();
-    ASSERT_TRUE(play.RunUntil([&] { return screen.RemoveKeyCount() == 0 && screen.GameTotalTime() < 100.0f &&
-                                           !play.Note(0, 60)->_activate && play.Note(0, 60)->_gameUnit.Get()->ColliderState() ==
-                                                                                eColliderState::COLLIDER_STATE_EXIT; },
-                              20000));
+    ASSERT_TRUE(play.RunUntil(
+        [&] {
+            return screen.RemoveKeyCount() == 0 && screen.GameTotalTime() < 100.0f &&
+                   !play.Note(0, 60)->_activate &&
+                   play.Note(0, 60)->_gameUnit.Get()->ColliderState() == eColliderState::COLLIDER_STATE_EXIT;
+        },
+        20000));
     const double resolvedAt = play.Now() - screen.StartTime();
     EXPECT_NEAR(screen.GameTotalTime(), resolvedAt + 3.0, 0.02);
     play.RunToEnd();
@@ -233,7 +240,8 @@ TEST(LongFrames, FramesLongerThanASlotSetEveryNoteInMotion) {
     PlaySession play(setup);
     play.StartPlay();
     play.RunToEnd(2000);
-    EXPECT_EQ(play.Screen()->HitCount(eComboGrade::COMBO_BAD), 6) << "every note came, passed its zone and was missed";
+    EXPECT_EQ(play.Screen()->HitCount(eComboGrade::COMBO_BAD), 6)
+        << "every note came, passed its zone and was missed";
 }
 
 TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
@@ -244,21 +252,22 @@ TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
     play.StartPlay();
     UIGame& screen = *play.Screen();
     PressAtPerfect(play, 0, 30, 1);  // the long note is held
-    play.RunToElapsed(4.1);  // lane 1's hold and lane 0's last tap are on their way
+    play.RunToElapsed(4.1);          // lane 1's hold and lane 0's last tap are on their way
     const int inMotion = static_cast<int>(screen.ActiveNotes(0, 0).size() + screen.ActiveNotes(0, 1).size());
     ASSERT_GE(inMotion, 2);
     const int perfectBefore = screen.HitCount(eComboGrade::COMBO_PERFECT);
-    const int scoreBefore = Framework::GameMgr::Instance().StagePlayScore();
+    const int scoreBefore = screen.Judge().StagePlayScore();
     screen.OnInGameItemClick(0, true);
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectBefore + inMotion);
-    EXPECT_EQ(Framework::GameMgr::Instance().StagePlayScore(), scoreBefore + inMotion * Perfect());
+    EXPECT_EQ(screen.Judge().StagePlayScore(), scoreBefore + inMotion * Perfect());
     EXPECT_TRUE(screen.ActiveNotes(0, 0).empty());
     EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
     EXPECT_FALSE(play.Screen()->FindControl("IngameItem")->ActiveSelf()) << "no item left: the buttons go";
 
     const int perfectAfter = screen.HitCount(eComboGrade::COMBO_PERFECT);
     screen.OnInGameItemClick(0, true);
-    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectAfter) << "nothing in motion, nothing cleared";
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), perfectAfter)
+        << "nothing in motion, nothing cleared";
 }
 
 TEST(Pause, APauseDuringTheLeadInDelaysTheMusicAsMuchAsTheNotes) {

@@ -26,9 +26,12 @@ protected:
         delete _session;
         _session = nullptr;
     }
-    static int StageClear(int row) { return static_cast<int>(TableHelper::GetClearpointTable(row)->m_dwStageClear); }
+    static int StageClear(int row) {
+        return static_cast<int>(TableHelper::GetClearpointTable(row)->m_dwStageClear);
+    }
     static int Share(int row, int cell) {
-        return static_cast<int>(TableHelper::GetClearpointTable(row)->m_dwPercentage[static_cast<std::size_t>(cell)]);
+        return static_cast<int>(
+            TableHelper::GetClearpointTable(row)->m_dwPercentage[static_cast<std::size_t>(cell)]);
     }
 
 private:
@@ -44,14 +47,17 @@ TEST_F(ScoreRules, TheClearBonusRowFollowsTheShareOfTheMaximum) {
         PlayTally tally;
         tally.keyScore = c.score;
         tally.maxScore = 10000;
-        const int expected = c.row == 0 ? 0 : static_cast<int>(static_cast<float>(c.score) * static_cast<float>(StageClear(c.row)) / 100.0f);
+        const int expected = c.row == 0 ? 0
+                                        : static_cast<int>(static_cast<float>(c.score) *
+                                                           static_cast<float>(StageClear(c.row)) / 100.0f);
         EXPECT_EQ(ScorePlay(tally).clearBonus, expected) << c.score;
     }
 }
 
 TEST_F(ScoreRules, TheComboCellFollowsTheShareOfHits) {
-    const std::pair<int, std::optional<int>> cells[] = {{100, 0}, {101, 1}, {99, 1}, {95, 1}, {94, 2}, {75, 5},
-                                                        {70, 6}, {55, 9}, {54, 10}, {50, 10}, {49, std::nullopt}};
+    const std::pair<int, std::optional<int>> cells[] = {{100, 0}, {101, 1}, {99, 1},           {95, 1},
+                                                        {94, 2},  {75, 5},  {70, 6},           {55, 9},
+                                                        {54, 10}, {50, 10}, {49, std::nullopt}};
     for (const auto& [percent, cell] : cells) EXPECT_EQ(ComboPercentCell(percent), cell) << percent;
 
     // 30 Perfect of 60 is 50 %: the Perfect bonus, though the Great hits are more.
@@ -84,7 +90,8 @@ TEST_F(ScoreRules, TheBurningBonusComesFromTheTapsAndNeedsAtLeastOne) {
     EXPECT_EQ(ScorePlay(tally).burningBonus, 0);
     tally.burningTaps = 20;
     tally.burningValue = 0;
-    EXPECT_EQ(ScorePlay(tally).burningBonus, 0) << "a song without a burning value gives no bonus, not a division by zero";
+    EXPECT_EQ(ScorePlay(tally).burningBonus, 0)
+        << "a song without a burning value gives no bonus, not a division by zero";
 }
 
 TEST_F(ScoreRules, TheResultTextShowsTwiceTheKeyScoreWithTheItemWhateverItsValue) {

@@ -62,8 +62,9 @@ TEST_P(NoteTiming, NotesCrossTheirZonesOnTheMusicsBeat) {
                 Crossing& crossing = crossings[{side, slot}];
                 const double ahead = (note->_unitObject.Get()->LocalPosition().x - goalX) * note->Direction();
                 if (crossing.seen && !crossing.at && crossing.previousAhead < 0.0 && ahead >= 0.0) {
-                    crossing.at = crossing.previousTime +
-                                  (0.0 - crossing.previousAhead) / (ahead - crossing.previousAhead) * (now - crossing.previousTime);
+                    crossing.at = crossing.previousTime + (0.0 - crossing.previousAhead) /
+                                                              (ahead - crossing.previousAhead) *
+                                                              (now - crossing.previousTime);
                 }
                 crossing.seen = true;
                 crossing.previousTime = now;
@@ -82,15 +83,16 @@ TEST_P(NoteTiming, NotesCrossTheirZonesOnTheMusicsBeat) {
     std::sort(errors.begin(), errors.end());
     const double median = errors[errors.size() / 2];
     const double worst = errors.back();
-    std::cout << "note timing at " << GetParam().fps << " fps, jitter " << GetParam().jitter * 100 << " %: median "
-              << median * 1000.0 << " ms, worst " << worst * 1000.0 << " ms over " << errors.size() << " notes\n";
+    std::cout << "note timing at " << GetParam().fps << " fps, jitter " << GetParam().jitter * 100
+              << " %: median " << median * 1000.0 << " ms, worst " << worst * 1000.0 << " ms over "
+              << errors.size() << " notes\n";
     EXPECT_LT(median, 0.002);
     EXPECT_LT(worst, 1.0 / GetParam().fps);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, NoteTiming,
-                         ::testing::Values(TimingCase{30.0, 0.0}, TimingCase{60.0, 0.0}, TimingCase{144.0, 0.0},
-                                           TimingCase{60.0, 0.3}),
+                         ::testing::Values(TimingCase{30.0, 0.0}, TimingCase{60.0, 0.0},
+                                           TimingCase{144.0, 0.0}, TimingCase{60.0, 0.3}),
                          [](const ::testing::TestParamInfo<TimingCase>& timing) {
                              return std::to_string(static_cast<int>(timing.param.fps)) + "fps" +
                                     (timing.param.jitter > 0.0 ? "Jittered" : "");

@@ -60,7 +60,7 @@ TEST_F(ProgressRulesTest, ExperienceRaisesTheLevelAsFarAsItReaches) {
 TEST_F(ProgressRulesTest, APlaySplitsItsScoreAndCompletesTheStageOnce) {
     auto session = StartSession();
     GameMgr& game = session->Game();
-    game.SetCurrentStage(1);
+    game.Play().SetCurrentStage(1);
 
     ASSERT_TRUE(AwardPlayExperience(game, 1));
     EXPECT_EQ(game.GetStageExp(1), 0) << "a score of 1 gives nothing";
@@ -75,21 +75,21 @@ TEST_F(ProgressRulesTest, APlaySplitsItsScoreAndCompletesTheStageOnce) {
     EXPECT_EQ(game.UserExp(), 604u);
     EXPECT_EQ(game.UserLevel(), 3);
     EXPECT_EQ(game.CompleteStage(), 0);
-    EXPECT_FALSE(game.ShowStageInfo());
+    EXPECT_FALSE(game.Play().ShowStageInfo());
 
     ASSERT_TRUE(AwardPlayExperience(game, 3000));
     EXPECT_EQ(game.GetStageExp(1), 1000) << "held at the stage's total";
     EXPECT_EQ(game.CompleteStage(), 1);
-    EXPECT_TRUE(game.ShowStageInfo());
+    EXPECT_TRUE(game.Play().ShowStageInfo());
     EXPECT_EQ(game.LastPlayStage(), 1);
 
-    game.SetShowStageInfo(false);
+    game.Play().SetShowStageInfo(false);
     ASSERT_TRUE(AwardPlayExperience(game, 3000));
     EXPECT_EQ(game.GetStageExp(1), 1000);
     EXPECT_EQ(game.CompleteStage(), 1);
-    EXPECT_FALSE(game.ShowStageInfo()) << "replaying a complete stage shows nothing new";
+    EXPECT_FALSE(game.Play().ShowStageInfo()) << "replaying a complete stage shows nothing new";
 
-    game.SetCurrentStage(2);
+    game.Play().SetCurrentStage(2);
     ASSERT_TRUE(AwardPlayExperience(game, 100));
     EXPECT_EQ(game.CompleteStage(), 1);
     EXPECT_EQ(game.LastPlayStage(), 2);

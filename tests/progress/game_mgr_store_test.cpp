@@ -75,9 +75,9 @@ TEST_F(GameMgrStoreTest, AFreshInstallReadsEveryDefaultAndTheFirstSaveWritesThem
     EXPECT_EQ(game.GetItemCount(1), 0);
     EXPECT_FALSE(game.DoTutorial("Stage"));
     EXPECT_TRUE(AllOptionsOn(game));
-    EXPECT_EQ(game.CurrentStage(), 1);
-    EXPECT_EQ(game.GamePlayCount(), 0);
-    EXPECT_FALSE(game.ShowStageInfo());
+    EXPECT_EQ(game.Play().CurrentStage(), 1);
+    EXPECT_EQ(game.Play().GamePlayCount(), 0);
+    EXPECT_FALSE(game.Play().ShowStageInfo());
     EXPECT_EQ(log.Count(LogLevel::Warning, "GameMgr"), 0u);
     EXPECT_FALSE(session->Store().HasKey("Language")) << "loading writes nothing";
 
@@ -323,7 +323,7 @@ TEST_F(GameMgrStoreTest, AResetClearsStageProgressAndQuizzesAndKeepsTheRest) {
     {
         auto session = StartSession();
         GameMgr& game = session->Game();
-        game.SetCurrentStage(3);
+        game.Play().SetCurrentStage(3);
         game.SetCompleteStage(2);
         game.SetUserLevel(5);
         game.SetUserExp(4100);
@@ -334,7 +334,7 @@ TEST_F(GameMgrStoreTest, AResetClearsStageProgressAndQuizzesAndKeepsTheRest) {
         game.AddItem(1, 2);
         game.SetOption(eOption::OPTION_VIBRATION, false);
         ASSERT_TRUE(game.ResetProgress());
-        EXPECT_EQ(game.CurrentStage(), 1);
+        EXPECT_EQ(game.Play().CurrentStage(), 1);
     }
     ExpectStored(*OpenStoreAlone(), {{"CompleteStage", 0},
                                      {"StageExp", ""},
@@ -372,9 +372,9 @@ TEST_F(GameMgrStoreTest, MapOperationsNeverCreateEntriesTheyOnlyRead) {
     game.SetTutorial("Stage-2", true);
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot be stored"), 1u);
 
-    game.ListItem() = {2, 3};
-    EXPECT_TRUE(game.IsUseItem(3));
-    EXPECT_FALSE(game.IsUseItem(1));
+    game.Play().ListItem() = {2, 3};
+    EXPECT_TRUE(game.Play().IsUseItem(3));
+    EXPECT_FALSE(game.Play().IsUseItem(1));
     game.SetQuizSuccessCount(2);
     game.SetQuizTotalCount(3);
     EXPECT_EQ(game.GetQuizPercentage(), 66);

@@ -53,9 +53,12 @@ protected:
         return popup.FindControl<engine::Image>(image)->GetSprite().texture ==
                Framework::Resource::ResourceMgr::Instance().GetTexture2D(texture);
     }
-    int Count(const std::string& call) { return static_cast<int>(std::count(game.Calls().begin(), game.Calls().end(), call)); }
+    int Count(const std::string& call) {
+        return static_cast<int>(std::count(game.Calls().begin(), game.Calls().end(), call));
+    }
     static std::string StringTable(int index) {
-        return Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(index));
+        return Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(
+            static_cast<std::uint32_t>(index));
     }
 };
 
@@ -120,7 +123,8 @@ TEST_F(GameEndPopupTest, TheCaptionFollowsTheOutcomeAndTheScoreAndSoundFollow) {
         int score;
         int caption;
     };
-    for (const Case& c : {Case{true, 48250, STRING_DEFINE::STRING_5}, Case{false, 730, STRING_DEFINE::STRING_6}}) {
+    for (const Case& c :
+         {Case{true, 48250, STRING_DEFINE::STRING_5}, Case{false, 730, STRING_DEFINE::STRING_6}}) {
         SCOPED_TRACE(c.complete);
         game.Calls().clear();
         UIPopupGameEnd* popup = OpenResult(c.complete, c.score, 5);
@@ -163,7 +167,7 @@ TEST_F(GameEndPopupTest, TheScoreBreakdownGoesIntoASmallerWrappedLabel) {
 }
 
 TEST_F(GameEndPopupTest, BackToTheMapOverAnotherScreenOnlyClosesThePopupAFrameLater) {
-    GameMgr::Instance().SetGamePlayCount(5);
+    GameMgr::Instance().Play().SetGamePlayCount(5);
     UIPopupGameEnd* popup = OpenResult(true, 0, kAlwaysAdStage);
     ASSERT_NE(popup, nullptr);
     game.Calls().clear();
@@ -195,8 +199,8 @@ TEST_F(GameEndPopupTest, TheRollDecidesWhetherTheWayToTheMapPassesThroughAVideo)
     GameMgr& progress = GameMgr::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        progress.SetGamePlayCount(c.plays);
-        progress.ListItem() = c.noAdsItem ? std::vector<int>{1, 4} : std::vector<int>{1};
+        progress.Play().SetGamePlayCount(c.plays);
+        progress.Play().ListItem() = c.noAdsItem ? std::vector<int>{1, 4} : std::vector<int>{1};
         UIPopupGameEnd* popup = OpenResult(true, 0, c.stage);
         ASSERT_NE(popup, nullptr);
         game.Calls().clear();
@@ -208,7 +212,7 @@ TEST_F(GameEndPopupTest, TheRollDecidesWhetherTheWayToTheMapPassesThroughAVideo)
 }
 
 TEST_F(GameEndPopupTest, HoweverTheVideoEndsThePopupLeavesForTheMap) {
-    GameMgr::Instance().SetGamePlayCount(6);
+    GameMgr::Instance().Play().SetGamePlayCount(6);
     for (int message : {UI_MESSAGE::UI_MESSAGE_AD_REWARDAD, UI_MESSAGE::UI_MESSAGE_AD_SKIPPED,
                         UI_MESSAGE::UI_MESSAGE_AD_FAILED}) {
         SCOPED_TRACE(message);
@@ -223,26 +227,26 @@ TEST_F(GameEndPopupTest, HoweverTheVideoEndsThePopupLeavesForTheMap) {
 }
 
 TEST_F(GameEndPopupTest, RetrySetsTheStageToPlayWithoutAClickAndCloses) {
-    GameMgr::Instance().SetCurrentStage(1);
+    GameMgr::Instance().Play().SetCurrentStage(1);
     UIPopupGameEnd* popup = OpenResult(false, 0, 5);
     ASSERT_NE(popup, nullptr);
     game.Calls().clear();
     popup->FindControl<engine::Button>("Btn_restart")->Click();
-    EXPECT_EQ(GameMgr::Instance().CurrentStage(), 5);
+    EXPECT_EQ(GameMgr::Instance().Play().CurrentStage(), 5);
     EXPECT_TRUE(game.Calls().empty()) << "no click sound";
     EXPECT_FALSE(OpenAfter(1));
 }
 
 TEST_F(GameEndPopupTest, APressShutsBothButtonsForAFifthOfASecond) {
-    GameMgr::Instance().SetGamePlayCount(6);
-    GameMgr::Instance().SetCurrentStage(1);
+    GameMgr::Instance().Play().SetGamePlayCount(6);
+    GameMgr::Instance().Play().SetCurrentStage(1);
     UIPopupGameEnd* popup = OpenResult(true, 0, kAlwaysAdStage);  // the ad keeps it open
     ASSERT_NE(popup, nullptr);
     popup->OnStageClick();
     popup->OnStageClick();
     popup->OnReStartClick();
     EXPECT_EQ(Count(kAdForThePopup), 1);
-    EXPECT_EQ(GameMgr::Instance().CurrentStage(), 1) << "the retry was ignored";
+    EXPECT_EQ(GameMgr::Instance().Play().CurrentStage(), 1) << "the retry was ignored";
     game.Frames(10);  // a sixth of a second
     popup->OnStageClick();
     EXPECT_EQ(Count(kAdForThePopup), 1);
