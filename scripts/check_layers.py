@@ -36,10 +36,30 @@ RULES = {
     # The application root: starts every manager and registers every type.
     "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "stage",
                  "quiz"),
-    # The engine knows nothing of the game. Rows for its modules ("engine/render": (...)) go here;
-    # a module without a row may include any of the engine.
+    # The engine knows nothing of the game. Its modules get their rows from the build below.
     "engine": ("engine",),
 }
+MODULE_DECLARATION = re.compile(r"nuklets_engine_module\(\s*(\w+)((?:\s+USES(?:\s+\w+)+)?)\s*\)")
+
+
+def engine_module_rules(root: pathlib.Path):
+    """The engine's module graph as its CMake files declare it, so there is one source for it: a
+    module may include the modules it uses and, as the build lets it, the modules they use."""
+    uses = {}
+    for cmake in sorted((root / "engine").glob("*/CMakeLists.txt")):
+        for name, used in MODULE_DECLARATION.findall(cmake.read_text(encoding="utf-8")):
+            uses[name] = used.split()[1:]
+    rules = {}
+    for name in uses:
+        reachable, pending = set(), list(uses[name])
+        while pending:
+            module = pending.pop()
+            if module not in reachable:
+                reachable.add(module)
+                pending.extend(uses.get(module, ()))
+        rules[f"engine/{name}"] = tuple(f"engine/{module}" for module in sorted(reachable))
+    return rules
+
 GAME_FOLDERS = [folder for folder in RULES if not folder.startswith("engine")]
 TOP_FOLDERS = {folder.split("/")[0] for folder in RULES}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
@@ -106,6 +126,7 @@ def check(root: pathlib.Path):
 
 def main(argv):
     root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+    RULES.update(engine_module_rules(root))
     problems = table_problems() + check(root)
     for problem in problems:
         print(problem)
