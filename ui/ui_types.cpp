@@ -5,7 +5,6 @@
 #include "ui/ui_ci.h"
 #include "ui/ui_intro.h"
 #include "ui/ui_localize.h"
-#include "ui/ui_stage.h"
 
 namespace Framework::UI {
 
@@ -13,7 +12,7 @@ engine::Status RegisterUiTypes(engine::TypeRegistry& types) {
     engine::Status first;
     for (engine::Status registered :
          {types.Register<UILocalize>(), types.Register<UICI>(), types.Register<UIIntro>(),
-          types.Register<UIStage>(), types.Register<Scene::CIScene>(), types.Register<Scene::IntroScene>(),
+          types.Register<Scene::CIScene>(), types.Register<Scene::IntroScene>(),
           types.Register<Scene::StageScene>(), types.Register<Scene::GameScene>()}) {
         if (!registered && first) first = registered;
     }

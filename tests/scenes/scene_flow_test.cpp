@@ -12,7 +12,7 @@
 #include "ui/ui_intro.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_popup_base.h"
-#include "ui/ui_stage.h"
+#include "stage/ui_stage.h"
 
 namespace ui_test {
 namespace {

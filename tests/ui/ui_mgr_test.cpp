@@ -16,7 +16,7 @@
 #include "ui/ui_ci.h"
 #include "ui/ui_intro.h"
 #include "ui/ui_popup_base.h"
-#include "ui/ui_stage.h"
+#include "stage/ui_stage.h"
 
 namespace ui_test {
 namespace {
