@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "stage/ui_popup_lab.h"
 #include "stage/ui_stage.h"
+#include "tables/rows/quizkind_table.h"
 #include "tables/table_helper.h"
 #include "ui/localization_mgr.h"
 #include "ui/stage_popups.h"
@@ -35,6 +36,12 @@ Interface* OpenPopup() {
     return dynamic_cast<Interface*>(UIMgr::Instance().AddUIPopup(Interface::kPopupName));
 }
 
+void OpenQuizTest(int start, int end, const Table::QuizkindTable& kind) {
+    engine::LogInfo("UIStage - quiz test of kind " + std::to_string(kind.m_dwIndex) + " over stages " +
+                    std::to_string(start) + " to " + std::to_string(end));
+    if (auto* test = OpenPopup<IQuizTestPopup>()) test->InitData(start, end, kind);
+}
+
 }  // namespace
 
 void UIStage::OnBtnClickStage(int nValue) {
@@ -57,8 +64,7 @@ void UIStage::OnBtnClickStage(int nValue) {
         ActiveControl("txt_quizchoice", false);
         _quizMode = false;
         _quizChoiceStep = 0;
-        if (auto* test = OpenPopup<IQuizTestPopup>(); test && _quizKindTable)
-            test->InitData(_quizStartIDX, _quizEndIDX, *_quizKindTable);
+        if (_quizKindTable) OpenQuizTest(_quizStartIDX, _quizEndIDX, *_quizKindTable);
         return;
     }
     if (_stageMode == DEFINE::eSTAGE_MODE::EDUCATION_MODE) {
@@ -85,8 +91,7 @@ void UIStage::OnBtnClickQuiz(int nValue) {
     PlayClickSound();
     const auto target = static_cast<DEFINE::eQuizKindType>(kind->m_dwTaget);
     if (target == DEFINE::eQuizKindType::QUIZ_TYPE_2 || target == DEFINE::eQuizKindType::QUIZ_TYPE_3) {
-        if (auto* test = OpenPopup<IQuizTestPopup>())
-            test->InitData(static_cast<int>(kind->m_dwMin), static_cast<int>(kind->m_dwMax), *kind);
+        OpenQuizTest(static_cast<int>(kind->m_dwMin), static_cast<int>(kind->m_dwMax), *kind);
         return;
     }
     if (target != DEFINE::eQuizKindType::QUIZ_TYPE_1) engine::LogWarning("Wrong Target!");

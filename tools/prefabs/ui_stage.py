@@ -135,11 +135,11 @@ def statistics() -> El:
 def top_strip() -> list[El]:
     left = pill("img_top_left", (300, 88), position=(-486, TOP_STRIP_Y))
     right = pill("img_top_right", (310, 88), position=(483, TOP_STRIP_Y))
-    stats = node("ani_top", level_block(), statistics())
+    stats = node("ani_top", left, level_block(), statistics())
     buttons = [icon_button(name, icon, 366 + 78 * i) for i, (name, icon) in
                enumerate((("btn_mode", "icon_book"), ("btn_ADReward", "icon_video"), ("btn_ad", "icon_info"),
                           ("btn_reset", "icon_settings")))]
-    return [left, right, stats, *buttons]
+    return [right, stats, *buttons]
 
 
 # ---- the table's empty top middle
@@ -190,7 +190,7 @@ def education_mode() -> El:
                             itemSprite="ui/dropdown_item_selected", itemBorder="20"),
                   label("txt_property", 22, colour=INK, align="left", bold=False, box=(300, 44), position=(-30, 0)),
                   position=(MIDDLE_X + 110, 132), size=(400, 54))
-    caption = label("txt_property_caption", 20, localized=145, colour=TEXT, align="right", box=(200, 40),
+    caption = label("txt_property_caption", 22, localized=145, colour=INK, align="right", box=(200, 40),
                     position=(MIDDLE_X - 210, 132))
     return node("EduMode", *buttons, caption, groups, active=False)
 

@@ -40,7 +40,12 @@ def backdrop() -> El:
     return node("img_dim", component("Image", sprite="ui/dim"))
 
 
-def panel(size: tuple[float, float], title_text: int, *children: El, position=(0, -10)) -> El:
+# Popups keep clear of the banner over the top centre of the screen (its lowest 100 of 720).
+PANEL = (900, 520)
+PANEL_Y = -92
+
+
+def panel(size: tuple[float, float], title_text: int, *children: El, position=(0, PANEL_Y)) -> El:
     width, height = size
     ribbon = node("img_title", image("ui/popup_title", border="70,0,70,0"),
                   label("txt_title", 32, localized=title_text, box=(440, 76), position=(0, 4)),
@@ -77,32 +82,32 @@ def popup(name: str, *panels: El) -> El:
 
 
 def element_card() -> El:
-    size = (940, 600)
+    size = PANEL
     creature = node("card_creature",
                     image("ui/tile_open", border=24),
                     picture("img_edge", "unit/back/edge_06", (200, 200)),
                     picture("img_symbol", "unit/element/element_001", (200, 200)),
-                    position=(-300, 90), size=(240, 240))
-    states = [picture(f"img_state_back_{n}", f"ui/state_{state}", (64, 64), active=False, position=(-384, -110))
+                    position=(-290, 60), size=(230, 230))
+    states = [picture(f"img_state_back_{n}", f"ui/state_{state}", (64, 64), active=False, position=(-370, -96))
               for n, state in enumerate(("solid", "gas", "liquid", "synthetic"), start=1)]
     facts = node("facts",
-                 label("txt_name", 40, colour=PAPER_INK, align="left", box=(480, 56), position=(130, 200)),
-                 label("txt_number", 24, colour=MUTED_INK, align="left", bold=False, box=(480, 36), position=(130, 156)),
+                 label("txt_name", 38, colour=PAPER_INK, align="left", box=(480, 52), position=(130, 186)),
+                 label("txt_number", 22, colour=MUTED_INK, align="left", bold=False, box=(480, 32), position=(130, 148)),
                  label("txt_state_caption", 22, localized=261, colour=MUTED_INK, align="left", bold=False,
-                       box=(120, 32), position=(-50, 110)),
-                 label("txt_nuklet_property_1", 24, colour=PAPER_INK, align="left", box=(300, 32), position=(160, 110)),
+                       box=(120, 30), position=(-50, 110)),
+                 label("txt_nuklet_property_1", 22, colour=PAPER_INK, align="left", box=(300, 30), position=(160, 110)),
                  label("txt_group_caption", 22, localized=262, colour=MUTED_INK, align="left", bold=False,
-                       box=(120, 32), position=(-50, 72)),
-                 label("txt_nuklet_property_2", 24, colour=PAPER_INK, align="left", box=(300, 32), position=(160, 72)),
-                 label("txt_explain_caption", 22, localized=183, colour=MUTED_INK, align="left", box=(460, 30),
-                       position=(130, 24)),
+                       box=(120, 30), position=(-50, 78)),
+                 label("txt_nuklet_property_2", 22, colour=PAPER_INK, align="left", box=(300, 30), position=(160, 78)),
+                 label("txt_explain_caption", 22, localized=183, colour=MUTED_INK, align="left", box=(480, 28),
+                       position=(140, 38)),
                  label("txt_explain_1", 22, colour=PAPER_INK, align="left", bold=False, wrap=True,
-                       box=(460, 96), position=(130, -44)),
-                 label("txt_product_caption", 22, localized=184, colour=MUTED_INK, align="left", box=(460, 30),
-                       position=(130, -110)),
+                       box=(480, 90), position=(140, -16)),
+                 label("txt_product_caption", 22, localized=184, colour=MUTED_INK, align="left", box=(480, 28),
+                       position=(140, -74)),
                  label("txt_explain_2", 22, colour=PAPER_INK, align="left", bold=False, wrap=True,
-                       box=(460, 96), position=(130, -178)))
-    link = text_button("btn_url", "txt_url", "secondary", (-300, -210), (260, 90), localized=180, icon="icon_info")
+                       box=(480, 90), position=(140, -130)))
+    link = text_button("btn_url", "txt_url", "secondary", (-290, -180), (260, 86), localized=180, icon="icon_info")
     body = panel(size, 260, creature, facts, *states, link, close_button("btn_exit", size))
     return popup("UIPopupLAB", body)
 
@@ -127,10 +132,10 @@ def option_row(n: int, button: str, icon: str, caption: int, y: float) -> El:
 
 
 def settings_page() -> El:
-    options = [option_row(1, "btn_volumn", "icon_music", 271, 160),
-               option_row(2, "btn_ui", "icon_book", 273, 80),
-               option_row(3, "btn_vibration", "icon_vibration", 274, 0),
-               option_row(4, "btn_volumn_eff", "icon_sound_on", 272, -80)]
+    options = [option_row(1, "btn_volumn", "icon_music", 271, 140),
+               option_row(2, "btn_ui", "icon_book", 273, 68),
+               option_row(3, "btn_vibration", "icon_vibration", 274, -4),
+               option_row(4, "btn_volumn_eff", "icon_sound_on", 272, -76)]
     language = node("language",
                     label("txt_language_caption", 24, localized=275, colour=PAPER_INK, align="left", box=(320, 36),
                           position=(0, 36)),
@@ -145,7 +150,7 @@ def settings_page() -> El:
                          position=(0, -10), size=(320, 56)),
                     label("txt_language_note", 18, localized=276, colour=MUTED_INK, align="left", bold=False,
                           wrap=True, box=(320, 48), position=(0, -66)),
-                    position=(230, 150))
+                    position=(230, 130))
     sync = node("note_sync",
                 label("txt_sync_caption", 24, localized=277, colour=PAPER_INK, align="left", box=(200, 36),
                       position=(-60, 36)),
@@ -164,11 +169,11 @@ def settings_page() -> El:
                       box=(150, 28), position=(-85, -44)),
                 label("txt_sync_later", 18, localized=283, colour=MUTED_INK, align="right", bold=False,
                       box=(150, 28), position=(85, -44)),
-                position=(230, -20))
-    buttons = [text_button("btn_Credit", "txt_credit", "secondary", (-200, -210), localized=280, icon="icon_info"),
-               text_button("btn_Reset", "txt_reset", "danger", (160, -210), (300, 96), localized=279,
+                position=(230, -40))
+    buttons = [text_button("btn_Credit", "txt_credit", "secondary", (-200, -184), (260, 84), localized=280, icon="icon_info"),
+               text_button("btn_Reset", "txt_reset", "danger", (160, -184), (300, 84), localized=279,
                            icon="icon_restart")]
-    return node("Step_1", *options, language, sync, *buttons, close_button("btn_close_1", (940, 600)))
+    return node("Step_1", *options, language, sync, *buttons, close_button("btn_close_1", PANEL))
 
 
 def credits_page() -> El:
@@ -185,27 +190,27 @@ def credits_page() -> El:
     content = node("Content", *lines, anchor=(0.5, 1), pivot=(0.5, 1), size=(800, content_height))
     view = node("credits_view", component("Image", sprite="ui/dim", color="#ffffff00"),
                 component("ScrollView", content="Content", wheelStep=56),
-                content, position=(-10, -30), size=(820, 420))
-    track = node("img_scroll_track", image("ui/scroll_track", border="0,12,0,12"), position=(420, -30), size=(16, 420))
-    back = text_button("btn_close_2", "txt_close_2", "primary", (300, -250), (240, 80), localized=104, icon="icon_back")
+                content, position=(-10, -20), size=(820, 340))
+    track = node("img_scroll_track", image("ui/scroll_track", border="0,12,0,12"), position=(420, -20), size=(16, 340))
+    back = text_button("btn_close_2", "txt_close_2", "primary", (300, -214), (220, 70), localized=104, icon="icon_back")
     return node("Step_2",
-                label("txt_credits_title", 30, localized=280, colour=PAPER_INK, box=(400, 40), position=(0, 215)),
+                label("txt_credits_title", 30, localized=280, colour=PAPER_INK, box=(400, 40), position=(0, 190)),
                 view, track, back, active=False)
 
 
 def settings() -> El:
-    return popup("UIPopupSettings", panel((940, 600), 270, settings_page(), credits_page()))
+    return popup("UIPopupSettings", panel(PANEL, 270, settings_page(), credits_page()))
 
 
 # ---- message box and reward
 
 
 def message_box() -> El:
-    size = (760, 420)
+    size = (760, 400)
     body = panel(size, 300,
                  label("txt_message", 28, colour=PAPER_INK, wrap=True, box=(620, 170), position=(0, 40)),
-                 text_button("btn_cancel", "txt_cancel", "secondary", (-160, -120), localized=103),
-                 text_button("btn_ok", "txt_ok", "danger", (160, -120), localized=102))
+                 text_button("btn_cancel", "txt_cancel", "secondary", (-160, -110), localized=103),
+                 text_button("btn_ok", "txt_ok", "danger", (160, -110), localized=102))
     return popup("UIPopupMsgBox", body)
 
 
