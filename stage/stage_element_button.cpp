@@ -28,10 +28,20 @@ void stStage::Show(bool edge, bool name, bool gauge, bool back, bool number) con
     SetShown(_txtName, number);
 }
 
-bool stStage::EdgeShown() const { return Shown(_imgEdge); }
-bool stStage::NameShown() const { return Shown(_imgName); }
-bool stStage::GaugeShown() const { return Shown(_imgGage); }
-bool stStage::BackShown() const { return Shown(_imgBack); }
-bool stStage::NumberShown() const { return Shown(_txtName); }
+bool stStage::EdgeShown() const {
+    return Shown(_imgEdge);
+}
+bool stStage::NameShown() const {
+    return Shown(_imgName);
+}
+bool stStage::GaugeShown() const {
+    return Shown(_imgGage);
+}
+bool stStage::BackShown() const {
+    return Shown(_imgBack);
+}
+bool stStage::NumberShown() const {
+    return Shown(_txtName);
+}
 
 }  // namespace Framework::UI

@@ -16,12 +16,13 @@ namespace Framework::Stage {
 
 engine::Status RegisterStageTypes(engine::TypeRegistry& types) {
     engine::Status first;
-    for (engine::Status registered : {types.Register<UI::UIPopupGameEnd>(), types.Register<UI::UIPopupMenu>(),
-                                      types.Register<UI::UIPopupSuccess>(), types.Register<UI::UIPopupFail>(),
-                                      // The stage map and its popups.
-                                      types.Register<UI::UIStage>(), types.Register<UI::UIQuizIDX>(),
-                                      types.Register<UI::UIPopupLAB>(), types.Register<UI::UIPopupSettings>(),
-                                      types.Register<UI::UIPopupMsgBox>(), types.Register<UI::UIPopupADReward>()}) {
+    for (engine::Status registered :
+         {types.Register<UI::UIPopupGameEnd>(), types.Register<UI::UIPopupMenu>(),
+          types.Register<UI::UIPopupSuccess>(), types.Register<UI::UIPopupFail>(),
+          // The stage map and its popups.
+          types.Register<UI::UIStage>(), types.Register<UI::UIQuizIDX>(), types.Register<UI::UIPopupLAB>(),
+          types.Register<UI::UIPopupSettings>(), types.Register<UI::UIPopupMsgBox>(),
+          types.Register<UI::UIPopupADReward>()}) {
         if (!registered && first) first = registered;
     }
     return first;

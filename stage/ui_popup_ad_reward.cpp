@@ -10,18 +10,11 @@
 #include "progress/game_mgr.h"
 #include "tables/table_helper.h"
 #include "ui/image_from_texture.h"
+#include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
-namespace {
-
-void SetLabel(const engine::Handle<engine::Text>& label, std::string text) {
-    if (engine::Text* found = label.Get()) found->SetText(std::move(text));
-}
-
-}  // namespace
-
 bool UIPopupADReward::RegisterControls() {
     _imgReward = FindControl<engine::Image>("img_result");
     _txtRewardItem = FindControl<engine::Text>("txt_item_name");

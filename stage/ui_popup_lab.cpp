@@ -13,19 +13,12 @@
 #include "engine/ui/text.h"
 #include "tables/table_helper.h"
 #include "ui/image_from_texture.h"
+#include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/string_format.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
-namespace {
-
-void SetLabel(const engine::Handle<engine::Text>& label, std::string text) {
-    if (engine::Text* found = label.Get()) found->SetText(std::move(text));
-}
-
-}  // namespace
-
 void UIPopupLAB::Tick() {
     _clickDelay.Tick(GetWorld().Time().SmoothDeltaTime());
 }
@@ -72,7 +65,8 @@ void UIPopupLAB::InitData(int nUnitIDX) {
                                             {std::to_string(unit->m_dwID)}));
     Resource::ResourceMgr& resources = Resource::ResourceMgr::Instance();
     SetImageFromTexture(_imgNukletEdge.Get(), resources.GetTexture2D("unit/back/" + unit->m_szNukletEdge));
-    SetImageFromTexture(_imgNukletSymbol.Get(), resources.GetTexture2D("unit/element/" + unit->m_szElementName));
+    SetImageFromTexture(_imgNukletSymbol.Get(),
+                        resources.GetTexture2D("unit/element/" + unit->m_szElementName));
     SetLabel(_txtNukletExplain1, texts.GetStringByStringTable(unit->m_dwExplanationIDX));
     SetLabel(_txtNukletExplain2, texts.GetStringByStringTable(unit->m_dwProductIDX));
     for (int i = 0; i < kStateCount; ++i) {
@@ -81,7 +75,8 @@ void UIPopupLAB::InitData(int nUnitIDX) {
     }
     SetLabel(_txtNukletProperty1,
              Common::CommonFunction::GetUnitCharacteristicString(static_cast<int>(unit->m_dwcharacteristic)));
-    SetLabel(_txtNukletProperty2, Common::CommonFunction::GetUnitPropertyString(static_cast<int>(unit->m_dwProperty)));
+    SetLabel(_txtNukletProperty2,
+             Common::CommonFunction::GetUnitPropertyString(static_cast<int>(unit->m_dwProperty)));
 }
 
 void UIPopupLAB::OnURLClick() {

@@ -5,23 +5,17 @@
 #include "app/define/string_define.h"
 #include "app/define/ui_message.h"
 #include "engine/ui/text.h"
+#include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
-namespace {
-
-void SetLabel(const engine::Handle<engine::Text>& label, std::string text) {
-    if (engine::Text* found = label.Get()) found->SetText(std::move(text));
-}
-
-}  // namespace
-
 bool UIPopupMsgBox::RegisterControls() {
     _txtMessage = FindControl<engine::Text>("txt_message");
     _txtOk = FindControl<engine::Text>("txt_ok");
     _txtCancel = FindControl<engine::Text>("txt_cancel");
-    SetMessage(Localization::LocalizationMgr::Instance().GetStringByStringTable(DEFINE::STRING_DEFINE::STRING_8));
+    SetMessage(
+        Localization::LocalizationMgr::Instance().GetStringByStringTable(DEFINE::STRING_DEFINE::STRING_8));
     ButtonAddListner("btn_ok", [this] { OnOkClick(); });
     ButtonAddListner("btn_cancel", [this] { OnCancelClick(); });
     return true;
@@ -42,9 +36,13 @@ void UIPopupMsgBox::SetButtonText(std::string szOk, std::string szCancel) {
     SetLabel(_txtCancel, std::move(szCancel));
 }
 
-void UIPopupMsgBox::OnOkClick() { Answer(DEFINE::UI_MESSAGE::UI_MESSAGE_MSGBOX_OK); }
+void UIPopupMsgBox::OnOkClick() {
+    Answer(DEFINE::UI_MESSAGE::UI_MESSAGE_MSGBOX_OK);
+}
 
-void UIPopupMsgBox::OnCancelClick() { Answer(DEFINE::UI_MESSAGE::UI_MESSAGE_MSGBOX_CANCEL); }
+void UIPopupMsgBox::OnCancelClick() {
+    Answer(DEFINE::UI_MESSAGE::UI_MESSAGE_MSGBOX_CANCEL);
+}
 
 void UIPopupMsgBox::Answer(int nMessage) {
     if (_clicked) return;

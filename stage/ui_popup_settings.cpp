@@ -126,7 +126,8 @@ void UIPopupSettings::NoteSyncChanged(float fValue) {
 }
 
 void UIPopupSettings::RefreshSyncLabel() {
-    if (engine::Text* label = _txtSyncValue.Get()) label->SetText(SyncValueText(GameMgr::Instance().NoteSync()));
+    if (engine::Text* label = _txtSyncValue.Get())
+        label->SetText(SyncValueText(GameMgr::Instance().NoteSync()));
 }
 
 void UIPopupSettings::OnResetClick() {

@@ -29,8 +29,8 @@ public:
     static constexpr int kOptionCount = static_cast<int>(DEFINE::eOption::OPTION_NUM);
     // The language options in eLanguage order, as written.
     static constexpr std::array<std::string_view, 10> kLanguages = {
-        "English", "Korean",  "Japanese",   "ChineseSimplified", "ChineseTraditional",
-        "Spanish", "Russian", "Portuguese", "Thai",              "Vietnamese"};
+        "English", "Korean",     "Japanese", "ChineseSimplified", "ChineseTraditional", "Spanish",
+        "Russian", "Portuguese", "Thai",     "Vietnamese"};
     std::string_view TypeName() const override { return kTypeName; }
 
     // The note timing offset of a NoteSync value: 250 is "0.00Sec", 245 "-0.05Sec", 500 "2.50Sec".

@@ -17,6 +17,7 @@
 #include "stage/ui_popup_ad_reward.h"
 #include "stage/ui_popup_msg_box.h"
 #include "ui/back_key_popup.h"
+#include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_outlets.h"
@@ -30,10 +31,6 @@ using DEFINE::UI_MESSAGE;
 constexpr std::string_view kSettingsUIID = "Framework.UI.UIPopupSettings";
 constexpr int kQuitMessage = 4060;
 constexpr int kQuitButton = 4061;
-
-std::string StringByStringTable(int index) {
-    return Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(index));
-}
 
 std::string Numbered(std::string_view prefix, int n) {
     return std::string(prefix) + std::to_string(n);
@@ -174,7 +171,10 @@ void UIStage::OnUpdate() {
         _quizChoiceStep = 0;
         ActiveControl("txt_quizchoice", false);
         ActiveControl("img_quizstart", false);
-        if (_stageMode == DEFINE::eSTAGE_MODE::GAME_MODE) InitStage(); else ShowNuklet(false);
+        if (_stageMode == DEFINE::eSTAGE_MODE::GAME_MODE)
+            InitStage();
+        else
+            ShowNuklet(false);
     } else {
         AskToQuit();
     }
@@ -218,7 +218,8 @@ void UIStage::ReceiveMessage(int nMessage, std::string_view szCallUID, int /*nVa
 
 void UIStage::GrantReward() {
     if (!_rewardPending) {
-        engine::LogInfo("UIStage - a reward was reported for no video the map is waiting for: nothing granted");
+        engine::LogInfo(
+            "UIStage - a reward was reported for no video the map is waiting for: nothing granted");
         return;
     }
     _rewardPending = false;

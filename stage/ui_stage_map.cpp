@@ -17,6 +17,7 @@
 #include "stage/ui_stage.h"
 #include "tables/table_helper.h"
 #include "ui/image_from_texture.h"
+#include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/string_format.h"
 #include "ui/ui_mgr.h"
@@ -26,14 +27,6 @@ namespace {
 
 using DEFINE::STRING_DEFINE;
 using Table::TableHelper;
-
-std::string StringByStringTable(int index) {
-    return Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(index));
-}
-
-void SetLabel(const engine::Handle<engine::Text>& label, std::string text) {
-    if (engine::Text* found = label.Get()) found->SetText(std::move(text));
-}
 
 Effect::Vec3 At(engine::Vec2 point) {
     return {point.x, point.y, Effect::EffectMgr::kEffectZ};
@@ -125,7 +118,8 @@ void UIStage::RefreshLevel() {
     }
     const Table::ExpTable* level = TableHelper::GetExpTable(GameMgr::Instance().UserLevel());
     if (level && _imgLevel)
-        SetImageFromTexture(_imgLevel.Get(), Resource::ResourceMgr::Instance().GetTexture2D(level->m_szBurningImg));
+        SetImageFromTexture(_imgLevel.Get(),
+                            Resource::ResourceMgr::Instance().GetTexture2D(level->m_szBurningImg));
 }
 
 void UIStage::RefreshTexts() {
@@ -133,11 +127,12 @@ void UIStage::RefreshTexts() {
     SetLabel(_txtPlayTime, Stage::PlayTimeText(game.TotalGameTime()));
     SetLabel(_txtPlayProgress, FormatString(StringByStringTable(STRING_DEFINE::STRING_19),
                                             {std::to_string(game.TotalProgressNumber())}));
-    SetLabel(_txtLevel, FormatString(StringByStringTable(STRING_DEFINE::STRING_20), {std::to_string(game.UserLevel())}));
+    SetLabel(_txtLevel,
+             FormatString(StringByStringTable(STRING_DEFINE::STRING_20), {std::to_string(game.UserLevel())}));
     SetLabel(_txtQuizPercentage, std::to_string(game.GetQuizPercentage()));
-    SetLabel(_txtStageTitle, StringByStringTable(_stageMode == DEFINE::eSTAGE_MODE::GAME_MODE
-                                                     ? STRING_DEFINE::STRING_37
-                                                     : STRING_DEFINE::STRING_38));
+    SetLabel(_txtStageTitle,
+             StringByStringTable(_stageMode == DEFINE::eSTAGE_MODE::GAME_MODE ? STRING_DEFINE::STRING_37
+                                                                              : STRING_DEFINE::STRING_38));
 }
 
 void UIStage::RefreshMarker() {
@@ -167,7 +162,8 @@ engine::Node* UIStage::NextMarker() const {
 void UIStage::StopNextFX() {
     StopRoutine("PlayEffect");
     if (!_nextFX) return;
-    if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) effects->StopEffect(_nextFX, false);
+    if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance())
+        effects->StopEffect(_nextFX, false);
     _nextFX.reset();
 }
 
@@ -208,14 +204,16 @@ void UIStage::OnBtnClickCharacteristic(int nValue) {
     const auto chosen = static_cast<DEFINE::eCHARACTERISTIC>(nValue + 1);
     if (_eCharacteristic == chosen) return;
     for (int i = 0; i < kCharacteristicCount; ++i) {
-        if (engine::Node* check = _objCheckCharacteristic[static_cast<std::size_t>(i)].Get()) check->SetActive(i == nValue);
+        if (engine::Node* check = _objCheckCharacteristic[static_cast<std::size_t>(i)].Get())
+            check->SetActive(i == nValue);
     }
     _eCharacteristic = chosen;
     ShowNuklet(false);
 }
 
 void UIStage::DropdownPropertyValueChange(int nValue) {
-    const auto chosen = nValue == 0 ? DEFINE::ePROPERTY::PROPERTY_ALL : static_cast<DEFINE::ePROPERTY>(nValue);
+    const auto chosen =
+        nValue == 0 ? DEFINE::ePROPERTY::PROPERTY_ALL : static_cast<DEFINE::ePROPERTY>(nValue);
     if (_eProperty == chosen) return;
     _eProperty = chosen;
     ShowNuklet(false);

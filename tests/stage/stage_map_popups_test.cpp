@@ -53,8 +53,8 @@ TEST(NoteSyncLabel, TheOffsetInSecondsAroundTheNeutralSetting) {
         int sync;
         const char* text;
     };
-    for (const Case& c : {Case{0, "-2.50Sec"}, Case{220, "-0.30Sec"}, Case{245, "-0.05Sec"}, Case{250, "0.00Sec"},
-                          Case{255, "0.05Sec"}, Case{500, "2.50Sec"}}) {
+    for (const Case& c : {Case{0, "-2.50Sec"}, Case{220, "-0.30Sec"}, Case{245, "-0.05Sec"},
+                          Case{250, "0.00Sec"}, Case{255, "0.05Sec"}, Case{500, "2.50Sec"}}) {
         EXPECT_EQ(UIPopupSettings::SyncValueText(c.sync), c.text) << c.sync;
     }
 }
@@ -79,7 +79,8 @@ TEST_F(StageMapPopupsTest, OptionsAreSavedAtOnceAndHonouredByTheMap) {
         EXPECT_FALSE(GameMgr::Instance().GetOption(c.option));
         EXPECT_FALSE(session.FindAnywhere(c.on)->ActiveSelf());
         EXPECT_TRUE(session.FindAnywhere(c.off)->ActiveSelf());
-        EXPECT_EQ(game.Calls(), std::vector<std::string>{"click"}) << "the press clicks, even the one that silences";
+        EXPECT_EQ(game.Calls(), std::vector<std::string>{"click"})
+            << "the press clicks, even the one that silences";
         game.Frames(15);
     }
     EXPECT_EQ(Store().GetString("Option", ""), "0-0-0-0") << "saved at once";
@@ -118,7 +119,8 @@ TEST_F(StageMapPopupsTest, TheLanguageShownIsTheChoiceWhichAppliesAtTheNextStart
     map->ApplicationReStart();
     game.ReachTitle();
     EXPECT_EQ(GameMgr::Instance().Language(), eLanguage::LANG_JPN);
-    EXPECT_EQ(Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(408), "プレイする元素を選ぼう");
+    EXPECT_EQ(Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(408),
+              "プレイする元素を選ぼう");
 }
 
 TEST_F(StageMapPopupsTest, TheSyncSliderSavesWhereItIsTouchedAndTheCreditsScroll) {
@@ -188,7 +190,8 @@ TEST_F(StageMapPopupsTest, AConfirmedResetClearsStageProgressKeepsTheRestAndRefr
     OpenSettings();
     session.TapControl("btn_Reset");
     ASSERT_EQ(session.TopPopupID(), "Framework.UI.UIPopupMsgBox");
-    EXPECT_EQ(TextOf(session, "txt_message"), "Reset all stage progress? Your level, items and settings are kept.");
+    EXPECT_EQ(TextOf(session, "txt_message"),
+              "Reset all stage progress? Your level, items and settings are kept.");
     EXPECT_EQ(TextOf(session, "txt_ok"), "Reset");
     EXPECT_EQ(TextOf(session, "txt_cancel"), "Cancel");
     session.TapControl("btn_ok");
@@ -237,8 +240,8 @@ TEST_F(StageMapPopupsTest, AFinishedVideoRewardsOnceHoweverOftenItIsAskedOrRepor
     session.TapTwice("btn_ADReward");
     game.Frames(15);
     session.TapControl("btn_ADReward");
-    EXPECT_EQ(game.Calls(), (std::vector<std::string>{"click", "rewarded video for Framework.UI.UIStage", "click",
-                                                     "rewarded video for Framework.UI.UIStage"}))
+    EXPECT_EQ(game.Calls(), (std::vector<std::string>{"click", "rewarded video for Framework.UI.UIStage",
+                                                      "click", "rewarded video for Framework.UI.UIStage"}))
         << "a press inside the click delay asks for nothing";
     // The ad service reports the finished video twice.
     map->ReceiveMessage(UI_MESSAGE::UI_MESSAGE_AD_REWARDAD, "", 0);
@@ -280,8 +283,9 @@ TEST_F(StageMapPopupsTest, TheElementCardShowsTheElementAndOpensItsPageThroughTh
         const char* group;
         int stateBack;
     };
-    for (const Case& c : {Case{26, "Iron", "Solid", "Transition metal", 1}, Case{80, "Mercury", "Liquid", "Transition metal", 3},
-                          Case{2, "Helium", "Gas", "Noble gas", 2}}) {
+    for (const Case& c :
+         {Case{26, "Iron", "Solid", "Transition metal", 1},
+          Case{80, "Mercury", "Liquid", "Transition metal", 3}, Case{2, "Helium", "Gas", "Noble gas", 2}}) {
         SCOPED_TRACE(c.name);
         session.TapElement(c.unit);
         ASSERT_EQ(session.TopPopupID(), "Framework.UI.UIPopupLAB");
@@ -290,9 +294,11 @@ TEST_F(StageMapPopupsTest, TheElementCardShowsTheElementAndOpensItsPageThroughTh
         EXPECT_EQ(TextOf(session, "txt_nuklet_property_1"), c.state);
         EXPECT_EQ(TextOf(session, "txt_nuklet_property_2"), c.group);
         for (int n = 1; n <= 4; ++n)
-            EXPECT_EQ(session.FindAnywhere("img_state_back_" + std::to_string(n))->ActiveSelf(), n == c.stateBack);
+            EXPECT_EQ(session.FindAnywhere("img_state_back_" + std::to_string(n))->ActiveSelf(),
+                      n == c.stateBack);
         session.TapControl("btn_url");
-        EXPECT_TRUE(game.Log().Contains("Device - open URL https://en.wikipedia.org/wiki/" + std::string(c.name)));
+        EXPECT_TRUE(
+            game.Log().Contains("Device - open URL https://en.wikipedia.org/wiki/" + std::string(c.name)));
         game.Frames(15);
         session.TapControl("btn_exit");
         game.Frames(1);

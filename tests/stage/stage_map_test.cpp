@@ -64,14 +64,16 @@ TEST(StageMapProgress, ButtonsFollowTheProgressWithTheGaugeAndTheMarkerOnTheNext
         });
         ASSERT_NE(map, nullptr);
         for (int n = 1; n <= UIStage::kElementCount; ++n) {
-            const State expected = n <= c.complete ? State::Completed
+            const State expected = n <= c.complete                           ? State::Completed
                                    : static_cast<std::uint32_t>(n) == c.next ? State::Next
                                                                              : State::Locked;
             ASSERT_EQ(StateOf(map->ElementButton(n - 1)), expected) << "element " << n;
         }
         if (c.next != 0) {
-            const float total = static_cast<float>(TableHelper::GetStageTable(c.complete + 1)->m_dwTotalscore);
-            EXPECT_FLOAT_EQ(map->ElementButton(static_cast<int>(c.next) - 1)._imgGage->FillAmount(), 2000.0f / total);
+            const float total =
+                static_cast<float>(TableHelper::GetStageTable(c.complete + 1)->m_dwTotalscore);
+            EXPECT_FLOAT_EQ(map->ElementButton(static_cast<int>(c.next) - 1)._imgGage->FillAmount(),
+                            2000.0f / total);
         }
         engine::Node* marker = map->NextMarker();
         ASSERT_NE(marker, nullptr);
@@ -152,7 +154,8 @@ TEST_F(StageMapTest, FiltersShowTheElementsOfAStateAndGroupAndNothingForAnEmptyC
         for (int n = 0; n < UIStage::kElementCount; ++n) {
             const State state = StateOf(map->ElementButton(n));
             const auto& b = map->ElementButton(n);
-            if (b.EdgeShown() && b.NameShown() && !b.BackShown() && !b.NumberShown()) units.insert(b._unitIDX);
+            if (b.EdgeShown() && b.NameShown() && !b.BackShown() && !b.NumberShown())
+                units.insert(b._unitIDX);
             EXPECT_NE(state, State::Hidden) << "element " << n + 1 << " is half shown";
         }
         return units;
@@ -217,8 +220,8 @@ TEST(StageMapQuiz, AQuizRangeIsPickedOnTheMapInEitherOrder) {
         EXPECT_FALSE(map->QuizMode());
         EXPECT_FALSE(flag->ActiveSelf());
         EXPECT_FALSE(map->FindControl("txt_quizchoice")->ActiveSelf());
-        EXPECT_TRUE(fresh.game.Log().Contains("UIStage - quiz test of kind 1 over stages " + std::to_string(c.first) +
-                                              " to " + std::to_string(c.second)));
+        EXPECT_TRUE(fresh.game.Log().Contains("UIStage - quiz test of kind 1 over stages " +
+                                              std::to_string(c.first) + " to " + std::to_string(c.second)));
         EXPECT_TRUE(fresh.AskedFor("UIPopupQuizTest"));
         EXPECT_FALSE(fresh.AskedFor("UIPopupStageStart")) << "the picks opened no stage";
     }
@@ -231,8 +234,9 @@ TEST_F(StageMapTest, KindsInOrderOrAtRandomOpenTheQuizTestAtOnce) {
         const char* button;
         const char* asked;
     };
-    for (const Case& c : {Case{"btn_quiz_2", "kind 2 over stages 1 to 11"}, Case{"btn_quiz_4", "kind 4 over stages 1 to 37"},
-                          Case{"btn_quiz_10", "kind 10 over stages 89 to 119"}}) {
+    for (const Case& c :
+         {Case{"btn_quiz_2", "kind 2 over stages 1 to 11"}, Case{"btn_quiz_4", "kind 4 over stages 1 to 37"},
+          Case{"btn_quiz_10", "kind 10 over stages 89 to 119"}}) {
         SCOPED_TRACE(c.button);
         session.TapControl(c.button);
         EXPECT_FALSE(map->QuizMode());

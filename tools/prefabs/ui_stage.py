@@ -60,13 +60,12 @@ def cell_position(number: int) -> tuple[float, float]:
 
 
 def element_button(number: int, group: int) -> El:
-    """Completed: creature and name over the open tile; next: name and ring gauge over the locked
-    back; locked: the back and the number. The open tile is the button's own picture, so a tap
-    anywhere on the tile lands and the walk over the pictures below finds only the four."""
+    """Completed: creature and name; next: name and ring gauge over the locked back; locked: the
+    back and the number. In every state a picture covers the tile, so a tap anywhere on it lands
+    on the button, which needs no picture of its own (one quad less for each of the 118)."""
     full = (TILE, TILE)
     return node(f"element_{number}",
-                component("Image", sprite="ui/tile_open"),
-                component("Button", pressedColor="#d8dcef"),
+                component("Button"),
                 picture("img_back", "ui/tile_locked", full),
                 node("img_gage", component("Image", sprite="ui/gauge_ring_fill", type="filled", fillMethod="radial",
                                            fillOrigin="top", fillAmount=0), size=full),

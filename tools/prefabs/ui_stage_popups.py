@@ -117,11 +117,11 @@ def element_card() -> El:
 
 def option_row(n: int, button: str, icon: str, caption: int, y: float) -> El:
     toggle = node(button,
-                  component("Image", sprite="ui/btn_choice", border="24"),
+                  component("Image", sprite="ui/btn_choice", border="40"),
                   component("Button", pressedSprite="ui/btn_choice_pressed"),
-                  node(f"on_{n}", image("ui/btn_success", border=30),
+                  node(f"on_{n}", image("ui/btn_success", border=44),
                        label(f"txt_on_{n}", 22, localized=106, box=(90, 40)), size=(110, 50)),
-                  node(f"off_{n}", image("ui/btn_secondary", border=30, color="#b8bfd6"),
+                  node(f"off_{n}", image("ui/btn_secondary", border=44, color="#b8bfd6"),
                        label(f"txt_off_{n}", 22, localized=107, box=(90, 40)), size=(110, 50)),
                   position=(120, 0), size=(130, 62))
     return node(f"option_{n}",
