@@ -59,6 +59,11 @@ def cell_position(number: int) -> tuple[float, float]:
     return x, y
 
 
+def target(name: str, sprite: str, size: tuple[float, float]) -> El:
+    """A picture that takes the taps for the button it belongs to."""
+    return node(name, component("Image", sprite=sprite), size=size)
+
+
 def element_button(number: int, group: int) -> El:
     """Completed: creature and name; next: name and ring gauge over the locked back; locked: the
     back and the number. In every state a picture covers the tile, so a tap anywhere on it lands
@@ -66,11 +71,11 @@ def element_button(number: int, group: int) -> El:
     full = (TILE, TILE)
     return node(f"element_{number}",
                 component("Button"),
-                picture("img_back", "ui/tile_locked", full),
-                node("img_gage", component("Image", sprite="ui/gauge_ring_fill", type="filled", fillMethod="radial",
-                                           fillOrigin="top", fillAmount=0), size=full),
-                picture("img_edge", f"unit/back/edge_{group:02d}", (CREATURE, CREATURE)),
-                picture("img_name", f"unit/element/element_{number:03d}", (CREATURE, CREATURE)),
+                target("img_back", "ui/tile_locked", full),
+                node("img_gage", image("ui/gauge_ring_fill", type="filled", fillMethod="radial",
+                                       fillOrigin="top", fillAmount=0), size=full),
+                target("img_edge", f"unit/back/edge_{group:02d}", (CREATURE, CREATURE)),
+                target("img_name", f"unit/element/element_{number:03d}", (CREATURE, CREATURE)),
                 label("txt_number", 20, text=str(number), colour="#666666", box=full),
                 position=cell_position(number), size=full)
 
