@@ -156,7 +156,7 @@ void UIStage::Terminate() {
     GameMgr& game = GameMgr::Instance();
     game.SetTutorial(kTutorialKey, true);
     game.SaveTutorialData();
-    UIMgr::Instance().CloseAllPopup();
+    if (UIMgr* ui = UIMgr::RegisteredInstance()) ui->CloseAllPopup();
 }
 
 void UIStage::OnUpdate() {

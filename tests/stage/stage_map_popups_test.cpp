@@ -93,6 +93,27 @@ TEST_F(StageMapPopupsTest, OptionsAreSavedAtOnceAndHonouredByTheMap) {
     EXPECT_EQ(game.Calls(), std::vector<std::string>{});
 }
 
+TEST_F(StageMapPopupsTest, NoteFramesSwitchedOffInTheSettingsLeaveThePlaysNotesWithoutThem) {
+    ASSERT_NE(session.EnterMap(), nullptr);
+    OpenSettings();
+    session.TapControl("btn_ui");
+    session.TapControl("btn_close_1");
+    game.Frames(2);
+    GameMgr::Instance().SetCurrentStage(1);
+    GameMgr::Instance().SetCurrentSongIDX(1);
+    game.UI().GotoGame();
+    ASSERT_GT(game.FramesUntilScene(ui_test::SceneID::GAME), 0);
+    game.Frames(1);
+    int backs = 0, shown = 0;
+    game.World().FindNode("UIGame")->VisitSubtree([&](engine::Node& node) {
+        if (node.Name() != "Image_back" || !node.GetComponent<engine::Image>()) return;
+        ++backs;
+        if (node.ActiveSelf()) ++shown;
+    });
+    EXPECT_GT(backs, 0) << "the chart is built";
+    EXPECT_EQ(shown, 0) << "no note shows its frame";
+}
+
 TEST_F(StageMapPopupsTest, TheLanguageShownIsTheChoiceWhichAppliesAtTheNextStart) {
     ASSERT_NE(session.EnterMap(), nullptr);
     OpenSettings();
