@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/define/string_define.h"
 #include "app/resource_mgr.h"
+#include "app/define/string_define.h"
 #include "engine/core/log.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
@@ -106,10 +106,8 @@ void UIPopupGameEnd::ShowSlot(int n, const StageTable& stage, int nStage) {
         if (slotNode) slotNode->SetActive(false);
         return;
     }
-    SetImageFromTexture(slot.imgActiveEdge.Get(),
-                        Resource::ResourceMgr::Instance().GetTexture2D("unit/back/" + unit->m_szNukletEdge));
-    SetImageFromTexture(slot.imgActiveName.Get(), Resource::ResourceMgr::Instance().GetTexture2D(
-                                                      "unit/element/" + unit->m_szElementName));
+    SetImageFromTexture(slot.imgActiveEdge.Get(), Resource::ResourceMgr::Instance().GetTexture2D("unit/back/" + unit->m_szNukletEdge));
+    SetImageFromTexture(slot.imgActiveName.Get(), Resource::ResourceMgr::Instance().GetTexture2D("unit/element/" + unit->m_szElementName));
     SetLabel(slot.txtNukletNumber, std::to_string(unit->m_dwID));
     SetLabel(slot.txtNukletName, StringByStringTable(unit->m_dwNameIDX));
     // The first slot gauges this stage, the second the next one; after the last stage it has none.
