@@ -177,16 +177,20 @@ def settings_page() -> El:
 
 
 def credits_page() -> El:
+    """The lines sit in a content node that scrolls in its view; children are placed from the
+    content's centre, so each line's offset from the top is turned into that."""
+    rows = [(label, 64) for label in ("makers",)] + [(n, 56) for n in range(1, len(CREDITS) + 1)]
+    content_height = 24 + sum(height for _, height in rows)
+    top = content_height / 2 - 12
     lines = [label("txt_makers", 24, text=MAKERS, colour=PAPER_INK, align="left", wrap=True, box=(780, 64),
-                   position=(0, -40))]
-    y = -100
+                   position=(0, top - 32))]
+    y = top - 64 - 28
     for n, (what, licence) in enumerate(CREDITS, start=1):
         lines.append(label(f"txt_credit_{n}", 22, text=what, colour=PAPER_INK, align="left", wrap=True,
-                           box=(480, 52), position=(-150, y)))
+                           box=(440, 52), position=(-170, y)))
         lines.append(label(f"txt_licence_{n}", 22, text=licence, colour=MUTED_INK, align="left", bold=False,
-                           wrap=True, box=(290, 52), position=(250, y)))
+                           wrap=True, box=(330, 52), position=(230, y)))
         y -= 56
-    content_height = -y + 20
     content = node("Content", *lines, anchor=(0.5, 1), pivot=(0.5, 1), size=(800, content_height))
     view = node("credits_view", component("Image", sprite="ui/dim", color="#ffffff00"),
                 component("ScrollView", content="Content", wheelStep=56),
