@@ -13,6 +13,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -172,6 +173,10 @@ TEST_F(StageMapPopupsTest, TheSyncSliderSavesWhereItIsTouchedAndTheCreditsScroll
     EXPECT_TRUE(session.FindAnywhere("Step_2")->ActiveSelf());
     auto* view = session.FindAnywhere("credits_view")->GetComponent<engine::ScrollView>();
     EXPECT_FLOAT_EQ(view->VerticalPosition(), 0.0f);
+    const auto viewRect = engine::RectTransform::Of(view->GetNode()).CanvasCorners();
+    const engine::Vec2 makers = StageMapSession::CentreOf(*session.FindAnywhere("txt_makers"));
+    EXPECT_GT(makers.y, viewRect[0].y) << "the first line shows in the view";
+    EXPECT_LT(makers.y, viewRect[2].y);
     engine::Input::Active()->InjectPointerMove(view->GetNode().WorldPosition());
     engine::Input::Active()->InjectWheel(-3.0f);
     game.Frames(1);
