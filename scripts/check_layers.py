@@ -26,16 +26,19 @@ RULES = {
     "progress": ("engine", "app", "tables"),
     "ui": ("engine", "app", "tables", "progress"),
     # The screens' folders: each screen and its popups, over the UI layer. Peers do not include
-    # each other, except play, which plays its sounds itself.
+    # each other, except play, quiz and stage, which play their sounds themselves,
+    # and stage, the hub over play and quiz.
     "scenes": ("engine", "app", "tables", "progress", "ui"),
     "sound": ("engine", "app", "tables", "progress", "ui"),
     "ads": ("engine", "app", "tables", "progress", "ui"),
     "play": ("engine", "app", "tables", "progress", "ui", "sound"),
-    "stage": ("engine", "app", "tables", "progress", "ui", "sound"),
     "quiz": ("engine", "app", "tables", "progress", "ui", "sound"),
+    # The stage map plays its marker through the effect pool of play and reads the quiz kind its
+    # quiz buttons carry (UIQuizIDX).
+    "stage": ("engine", "app", "tables", "progress", "ui", "sound", "play", "quiz"),
     # The application root: starts every manager and registers every type.
-    "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "stage",
-                 "quiz"),
+    "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "quiz",
+                 "stage"),
     # The engine knows nothing of the game. Its modules get their rows from the build below.
     "engine": ("engine",),
 }

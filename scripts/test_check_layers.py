@@ -18,7 +18,7 @@ PLANTED = [
     ("a low folder includes a higher one", "tables/base_table.h", '#include "ui/ui_mgr.h"'),
     ("the UI reaches up to the application root", "ui/ui_mgr.cpp", '#include "app_root/game_app.h"'),
     ("the UI includes the scenes above it", "ui/ui_base.h", '#include "scenes/scene_mgr.h"'),
-    ("a screen folder includes a peer", "stage/ui_popup_menu.cpp", '#include "play/ui_game.h"'),
+    ("a screen folder includes a peer", "play/ui_game.cpp", '#include "stage/ui_stage.h"'),
     ("the engine includes the game", "engine/object/node.cpp", '#include "progress/game_mgr.h"'),
     ("the game includes a library header", "play/score_rules.cpp", "#include <SDL2/SDL.h>"),
     # A header no source of its own module includes escapes the build's check; this one does not.
