@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_app.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_system.h"
@@ -55,7 +56,8 @@ void AutoPlayer::PlayLanes(UI::UIGame& screen) {
         // One press per note: a finger already on it is enough.
         LaneFingers& fingers = _lanes[lane];
         bool pressed = false;
-        for (int finger = 0; finger < 2; ++finger) pressed |= fingers.down[finger] && fingers.holding[finger] == note->_unitIndex;
+        for (int finger = 0; finger < 2; ++finger)
+            pressed |= fingers.down[finger] && fingers.holding[finger] == note->_unitIndex;
         if (pressed) continue;
         const int finger = fingers.down[fingers.next] ? 1 - fingers.next : fingers.next;
         if (fingers.down[finger]) continue;
@@ -100,8 +102,9 @@ const DEFINE::stGameUnit* AutoPlayer::NoteToPress(const UI::UIGame& screen, int 
         // The next physics step grades the note where it stands now; whether that step comes
         // before the press is read depends on the next frame's time, so both grades must be
         // Perfect unless frames are so long that a step is certain (frame times vary a little).
-        const bool perfectNext = Unit::GameUnit::GradeByDistance(std::fabs(node->LocalPosition().x - goal->LocalPosition().x)) ==
-                                 eColliderState::COLLIDER_STATE_PERFECT;
+        const bool perfectNext =
+            Unit::GameUnit::GradeByDistance(std::fabs(node->LocalPosition().x - goal->LocalPosition().x)) ==
+            eColliderState::COLLIDER_STATE_PERFECT;
         const bool stepCertain = GetWorld().Time().DeltaTime() >= 1.5 * engine::PhysicsSystem::kStepSeconds;
         const bool perfectNow = state == eColliderState::COLLIDER_STATE_PERFECT;
         return perfectNext && (perfectNow || stepCertain) ? note : nullptr;
@@ -129,6 +132,9 @@ void AutoPlayer::PlayBurning(const UI::UIGame& screen) {
 void AutoPlayer::QuitWhenReported(const UI::UIGame& screen) {
     engine::Runtime* runtime = GetWorld().GetServices().runtime;
     if (!runtime || !runtime->Options().headless || !screen.LastScore()) return;
+    // A play reached through the map and the quiz goes on after its result: a script leads on.
+    const GameApp::GameApp* app = GameApp::TheAPP::GetGameApp();
+    if (!app || !app->Launch().directPlay) return;
     const double now = GetWorld().Time().RealTime();
     if (_resultSince < 0.0) _resultSince = now;
     if (now - _resultSince >= kQuitAfterResultSeconds) runtime->RequestQuit(0);

@@ -215,8 +215,11 @@ void GameMgr::WriteProgress(engine::PreferenceStore& store) const {
     store.SetString(kStageExpKey.name, EncodePositions(_dicStageExp, kFirstStage));
 }
 
+// The level goes with the experience that reached it: stored apart, a quit between the two saves
+// would leave a level below its experience.
 void GameMgr::WriteUserExp(engine::PreferenceStore& store) const {
     store.SetString(kUserExpKey.name, std::to_string(_userExp));
+    store.SetInt(kUserLevelKey.name, _userLevel);
 }
 
 // The chosen language, not the running one: a choice made in the settings must survive every later

@@ -18,8 +18,10 @@ sys.path.insert(0, str(HERE))
 import creatures  # noqa: E402
 import effects  # noqa: E402
 import materials  # noqa: E402
+import quiz_popups  # noqa: E402
 import side_clips  # noqa: E402
 import stage_fx  # noqa: E402
+import stage_start  # noqa: E402
 import ui_game  # noqa: E402
 import units  # noqa: E402
 from motion import Clip  # noqa: E402
@@ -27,7 +29,10 @@ from xml_out import El, document  # noqa: E402
 
 ASSETS = HERE.parent.parent / "assets"
 OWNED_FOLDERS = ("Prefabs/Creature", "Prefabs/Unit", "Prefabs/FX", "Anim", "Material")
-OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml"))
+OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml"),
+                  # The stage start popup, its song list item and the two quiz popups.
+                  ("Prefabs/UI", "song_item.xml"), ("Prefabs/UI/Popup", "UIPopupStageStart.xml"),
+                  ("Prefabs/UI/Popup", "UIPopupQuiz.xml"), ("Prefabs/UI/Popup", "UIPopupQuizTest.xml"))
 
 
 def _clip_files(clips: list[Clip], source: str) -> dict[str, bytes]:
@@ -53,6 +58,9 @@ def outputs() -> dict[str, bytes]:
     out |= _clip_files(stage_fx.clips(), "stage_fx.py")
     out |= _files("Prefabs/UI", [("UIGame", ui_game.template())], "ui_game.py")
     out |= _files("Material", materials.materials(), "materials.py")
+    # The stage start popup with its song list item, and the two quiz popups.
+    out |= _files("Prefabs/UI", stage_start.templates(), "stage_start.py")
+    out |= _files("Prefabs/UI", quiz_popups.templates(), "quiz_popups.py")
     return out
 
 
