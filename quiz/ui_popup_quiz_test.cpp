@@ -59,8 +59,12 @@ void UIPopupQuizTest::InitData(int nStartIDX, int nEndIDX, const Table::Quizkind
     _quizKindTable = kind;
     _quizKindType = kind.m_dwTaget;
     _quizTotalCount = kind.m_dwTotal;
-    _quizStartIDX = std::min(nStartIDX, nEndIDX);
-    _quizEndIDX = std::max(nStartIDX, nEndIDX);
+    // Only a kind of the player's range comes with picks; the others test the kind's own range.
+    const bool picked = _quizKindType == kPickedRange;
+    const int start = picked ? nStartIDX : static_cast<int>(kind.m_dwMin);
+    const int end = picked ? nEndIDX : static_cast<int>(kind.m_dwMax);
+    _quizStartIDX = std::min(start, end);
+    _quizEndIDX = std::max(start, end);
     if (!InitQuizData()) FinishEarly();
     StartRoutine("ReadyCountDown", ReadyCountDown());
 }

@@ -19,6 +19,8 @@ namespace Framework::UI {
 class UIPopupQuizTest final : public UIPopupQuizBase, public IQuizTestPopup {
 public:
     static constexpr std::string_view kTypeName = "Framework.UI.UIPopupQuizTest";
+    // The target of a kind whose range the player picks on the map.
+    static constexpr std::uint32_t kPickedRange = 1;
     std::string_view TypeName() const override { return kTypeName; }
 
     bool RegisterControls() override;
