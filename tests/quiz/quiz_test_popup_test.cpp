@@ -15,6 +15,7 @@
 #include "tables/rows/exp_table.h"
 #include "tables/rows/quizkind_table.h"
 #include "tests/quiz/quiz_session.h"
+#include "tests/support/screenshots.h"
 #include "ui/localization_mgr.h"
 #include "ui/stage_popups.h"
 
@@ -124,6 +125,7 @@ TEST_F(QuizTestPopupTest, BetweenQuestionsTheNextNumberAndTheSecondsShowAndTheAn
     ASSERT_NE(test, nullptr);
     CountDown();
     Answer(*test, true);
+    testing_support::Shot(game, "quiz_test_between");
     EXPECT_TRUE(test->FindControl("txt_step")->ActiveSelf());
     EXPECT_EQ(test->FindControl<engine::Text>("txt_step")->GetText(), "Question 2");
     EXPECT_EQ(test->FindControl<engine::Text>("txt_countdown")->GetText(), "2")
@@ -159,6 +161,8 @@ TEST_F(QuizTestPopupTest, TheResultGivesDateRightAnswersVerdictAndThePointsAsExp
         ASSERT_NE(test, nullptr);
         const Played played = Play(*test, static_cast<int>(c.total), c.rights);
         EXPECT_TRUE(test->FindControl("Result")->ActiveSelf());
+        testing_support::Shot(
+            game, "quiz_test_result_" + std::to_string(c.rights.size()) + "_of_" + std::to_string(c.total));
         EXPECT_EQ(Line(*test, 0).size(), std::string("2026-12-24 10:00:00").size()) << Line(*test, 0);
         EXPECT_EQ(Line(*test, 1),
                   "Right answers: " + std::to_string(c.rights.size()) + " / " + std::to_string(c.total));

@@ -3,30 +3,24 @@
 // progress: what each step leaves in the stored progress.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
-#include "engine/render/renderer.h"
+#include "app/game_app.h"
+#include "engine/runtime/runtime.h"
 #include "play/auto_player.h"
 #include "play/ui_game.h"
 #include "tests/stage/stage_loop_session.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/temp_folder.h"
 
 namespace stage_test {
 namespace {
 
 using Framework::Play::AutoPlayer;
 using Framework::UI::UIGame;
-
-// With NUKLETS_SHOTS set to a folder, the steps are drawn and saved there as PNGs.
-void Shot(ui_test::GameSession& game, const char* name) {
-    const char* folder = std::getenv("NUKLETS_SHOTS");
-    engine::Renderer* renderer = engine::Renderer::Active();
-    if (!folder || !renderer) return;
-    renderer->SetEnabled(true);
-    game.Frames(1);
-    EXPECT_TRUE(renderer->SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png")));
-    renderer->SetEnabled(false);
-}
+using testing_support::Shot;
 
 int AllItems() {
     int count = 0;
@@ -76,6 +70,12 @@ TEST_F(StageLoopTest, StartQuizPlayAndResultLeadBackToTheMapWithEverythingSaved)
     game.Frames(15);
     Press(*quiz, "btn_stop");
 
+    // As --autoplay --report start the game, without --stage: the bot plays what the quiz leads to.
+    testing_support::TempFolder reports;
+    Framework::LaunchOptions launch;
+    launch.autoplay = true;
+    launch.reportFile = reports.Path() / "plays.jsonl";
+    Framework::GameApp::TheAPP::GetGameApp()->SetLaunchOptions(launch);
     game.Root().AddComponent<AutoPlayer>();
     ASSERT_GT(game.FramesUntilScene(ui_test::SceneID::GAME), 0);
     UIGame* play = nullptr;
@@ -86,6 +86,16 @@ TEST_F(StageLoopTest, StartQuizPlayAndResultLeadBackToTheMapWithEverythingSaved)
     ASSERT_TRUE(play && play->LastScore()) << "the bot played the song to its result";
     game.Frames(30);
     Shot(game, "play_result");
+    game.Frames(2 * 60);
+    EXPECT_FALSE(game.Driver().GetRuntime().QuitRequested())
+        << "a play reached through the quiz does not end the run";
+    std::ifstream report(launch.reportFile);
+    std::string line, more;
+    ASSERT_TRUE(std::getline(report, line));
+    EXPECT_FALSE(std::getline(report, more)) << "one line for the one play";
+    EXPECT_NE(line.find("\"stage\":1,"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"song\":" + std::to_string(Game().CurrentSongIDX()) + ","), std::string::npos)
+        << line;
     UIPopupBase* result = game.UI().FindUIPopup("Framework.UI.UIPopupGameEnd");
     ASSERT_NE(result, nullptr);
     Press(*result, "Btn_stage");

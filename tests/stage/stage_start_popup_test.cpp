@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "tests/stage/stage_loop_session.h"
+#include "tests/support/screenshots.h"
 #include "ui/localization_mgr.h"
 
 namespace stage_test {
@@ -65,7 +66,7 @@ TEST_F(StageLoopTest, AStageBeyondTheNextIsLockedWithCloseCentredAndStillListsSo
         int stage, completed;
         bool locked;
     };
-    for (const Case& c : {Case{1, 0, false}, Case{2, 0, true}, Case{3, 2, false}, Case{2, 2, false},
+    for (const Case& c : {Case{2, 0, true}, Case{1, 0, false}, Case{3, 2, false}, Case{2, 2, false},
                           Case{5, 2, true}, Case{118, 117, false}, Case{118, 100, true}}) {
         SCOPED_TRACE(std::to_string(c.stage) + " after " + std::to_string(c.completed));
         Game().SetCompleteStage(c.completed);
@@ -75,6 +76,7 @@ TEST_F(StageLoopTest, AStageBeyondTheNextIsLockedWithCloseCentredAndStillListsSo
         EXPECT_EQ(Shown(*start, "Btn_start"), !c.locked);
         const float closeX = start->FindControl("Btn_close")->LocalPosition().x;
         if (c.locked) {
+            if (c.completed == 0) testing_support::Shot(game, "stage_start_locked");
             EXPECT_EQ(Label(*start, "txt_state"), String(STRING_DEFINE::STRING_14));
             EXPECT_EQ(closeX, 0.0f);
         } else {

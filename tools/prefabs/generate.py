@@ -5,8 +5,9 @@
     /usr/bin/python3 tools/prefabs/generate.py --check   # exit 1 if the files differ from the sources
 
 Python standard library only. Owns assets/Prefabs/Creature, Unit and FX, assets/Anim,
-assets/Material, assets/Prefabs/UI/stage_fx_*.xml and assets/Prefabs/UI/UIGame.xml: files there
-that the sources no longer make are removed (the other templates in Prefabs/UI are written by hand)."""
+assets/Material, assets/Prefabs/UI/stage_fx_*.xml, assets/Prefabs/UI/UIGame.xml and song_item.xml,
+and the stage start and quiz popups in assets/Prefabs/UI/Popup: files there that the sources no
+longer make are removed (the other templates in Prefabs/UI are written by hand)."""
 
 import argparse
 import sys

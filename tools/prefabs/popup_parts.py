@@ -74,6 +74,6 @@ def hint(text_index: int, box: tuple[float, float], **attributes) -> El:
     return node("tutorial",
                 node("img_tutorial_panel", image("ui/field", border=FIELD_BORDER, color="#fff6d8"), size=box),
                 picture("img_tutorial_guide", "ui/tutorial_guide", (84, 84), position=(-box[0] / 2 + 52, 0)),
-                label("txt_tutorial", 17, (box[0] - 120, box[1] - 12), localized=text_index, wrap=True, bold=True,
+                label("txt_tutorial", 16, (box[0] - 110, box[1] - 10), localized=text_index, wrap=True, bold=True,
                       align="left", position=(44, 0)),
                 **attributes)

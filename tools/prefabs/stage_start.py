@@ -56,9 +56,9 @@ def element_column(first: bool) -> El:
                 label(f"txt_nuklet_name{suffix}", 26, (150, 40), align="left", bold=True, position=(66, 190)),
                 *states, *groups,
                 caption("txt_about_caption", 183, (width - 30, 28), size=18, position=(0, 110)),
-                label(f"{explain}1", 15, (width - 34, 130), align="left", valign="top", wrap=True, position=(0, 30)),
+                label(f"{explain}1", 14, (width - 34, 130), align="left", valign="top", wrap=True, position=(0, 30)),
                 caption("txt_uses_caption", 184, (width - 30, 28), size=18, position=(0, -50)),
-                label(f"{explain}2", 15, (width - 34, 90), align="left", valign="top", wrap=True, position=(0, -105)),
+                label(f"{explain}2", 14, (width - 34, 92), align="left", valign="top", wrap=True, position=(0, -108)),
                 label(f"{explain}3", 12, (width - 34, 22), colour=MUTED, position=(0, -163)),
                 text_button(url_button, "btn_secondary", 180, (200, 56), size=20, position=(0, -205)),
                 position=(ELEMENT_X[0 if first else 1], 0))
@@ -127,7 +127,7 @@ def stage_start() -> El:
                        element_column(True), element_column(False), play_column(),
                        text_button("Btn_close", "btn_secondary", 101, (240, 92), position=(PLAY_X - 130, BUTTON_Y)),
                        text_button("Btn_start", "btn_primary", 100, (240, 92), position=(PLAY_X + 130, BUTTON_Y)),
-                       hint(182, (560, 84), position=(-275, -290)),
+                       hint(182, (420, 80), position=(-345, -292)),
                        song_list()))
 
 
