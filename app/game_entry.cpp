@@ -14,9 +14,9 @@ namespace Framework {
 
 void RegisterGame(engine::Runtime& runtime, LaunchOptions launch) {
     engine::TypeRegistry& types = runtime.Types();
-    for (engine::Status registered :
-         {types.Register<GameApp::GameApp>(), UI::RegisterUiTypes(types), Play::RegisterPlayTypes(types),
-          Stage::RegisterStageTypes(types), Quiz::RegisterQuizTypes(types)}) {
+    for (engine::Status registered : {types.Register<GameApp::GameApp>(), UI::RegisterUiTypes(types),
+                                      Play::RegisterPlayTypes(types), Stage::RegisterStageTypes(types),
+                                      Quiz::RegisterQuizTypes(types)}) {
         if (!registered) engine::LogError(registered.GetError().Describe());
     }
     // The start scene is the application root; its creation starts every manager.

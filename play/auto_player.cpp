@@ -56,8 +56,7 @@ void AutoPlayer::PlayLanes(UI::UIGame& screen) {
         // One press per note: a finger already on it is enough.
         LaneFingers& fingers = _lanes[lane];
         bool pressed = false;
-        for (int finger = 0; finger < 2; ++finger)
-            pressed |= fingers.down[finger] && fingers.holding[finger] == note->_unitIndex;
+        for (int finger = 0; finger < 2; ++finger) pressed |= fingers.down[finger] && fingers.holding[finger] == note->_unitIndex;
         if (pressed) continue;
         const int finger = fingers.down[fingers.next] ? 1 - fingers.next : fingers.next;
         if (fingers.down[finger]) continue;
@@ -102,9 +101,8 @@ const DEFINE::stGameUnit* AutoPlayer::NoteToPress(const UI::UIGame& screen, int 
         // The next physics step grades the note where it stands now; whether that step comes
         // before the press is read depends on the next frame's time, so both grades must be
         // Perfect unless frames are so long that a step is certain (frame times vary a little).
-        const bool perfectNext =
-            Unit::GameUnit::GradeByDistance(std::fabs(node->LocalPosition().x - goal->LocalPosition().x)) ==
-            eColliderState::COLLIDER_STATE_PERFECT;
+        const bool perfectNext = Unit::GameUnit::GradeByDistance(std::fabs(node->LocalPosition().x - goal->LocalPosition().x)) ==
+                                 eColliderState::COLLIDER_STATE_PERFECT;
         const bool stepCertain = GetWorld().Time().DeltaTime() >= 1.5 * engine::PhysicsSystem::kStepSeconds;
         const bool perfectNow = state == eColliderState::COLLIDER_STATE_PERFECT;
         return perfectNext && (perfectNow || stepCertain) ? note : nullptr;

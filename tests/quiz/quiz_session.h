@@ -98,4 +98,22 @@ public:
     }
 };
 
+// A copy of the assets whose quiz table lacks the questions `first` to `last`.
+class WithoutQuestionsAssets : public ui_test::AssetsCopy {
+public:
+    WithoutQuestionsAssets(int first, int last) {
+        std::ifstream file(ui_test::kAssets / "Table" / "QuizTable.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string table = text.str();
+        for (int id = first; id <= last; ++id) {
+            const std::size_t from = table.find("<row>\n<Index>" + std::to_string(id) + "</Index>");
+            const std::size_t to = from == std::string::npos ? from : table.find("</row>", from);
+            EXPECT_NE(to, std::string::npos) << id;
+            if (to != std::string::npos) table.erase(from, to + 7 - from);
+        }
+        Write("Table/QuizTable.xml", table);
+    }
+};
+
 }  // namespace quiz_test

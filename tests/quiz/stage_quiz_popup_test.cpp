@@ -194,5 +194,54 @@ TEST_F(StageQuizPastTheLastPoolTest, QuestionsPastTheLastPoolComeFromItAndCountO
     EXPECT_EQ(game.Log().Count(engine::LogLevel::Error, "QuizBalance Table Not Exist!!! INDEX : 120"), 1u);
 }
 
+template <int First, int Last>
+class StageQuizWithoutQuestionsTest : public QuizSession {
+protected:
+    StageQuizWithoutQuestionsTest() : QuizSession(Assets()) {}
+    static const std::filesystem::path& Assets() {
+        static const WithoutQuestionsAssets assets(First, Last);
+        return assets.Path();
+    }
+};
+
+// Stage 1's pool holds the questions 1 to 8.
+using StageQuizWithSomeQuestionsMissingTest = StageQuizWithoutQuestionsTest<1, 5>;
+using StageQuizWithoutAnyQuestionTest = StageQuizWithoutQuestionsTest<1, 8>;
+
+TEST_F(StageQuizWithSomeQuestionsMissingTest, AnIdWithoutARowIsDrawnAgainSoEveryQuestionIsWholeAndNew) {
+    Game().SetCurrentStage(1);
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        auto* quiz = Open<UIPopupQuiz>("UIPopupQuiz");
+        ASSERT_NE(quiz, nullptr);
+        CountDown();
+        ASSERT_NE(quiz->CurrentQuestion(), nullptr);
+        EXPECT_GE(quiz->CurrentQuestion()->m_dwIndex, 6u) << "only the questions that exist";
+        EXPECT_FALSE(quiz->Answered());
+        Answer(*quiz, true);
+        Answer(*quiz, false);
+        game.UI().CloseAllPopup();
+        game.Frames(1);
+    }
+    EXPECT_EQ(Game().QuizTotalCount(), kRounds);
+    EXPECT_EQ(Game().QuizSuccessCount(), kRounds);
+    EXPECT_GT(game.Log().Count(engine::LogLevel::Error, "Quiz Table Not Exist!!! INDEX : "), 0u);
+}
+
+TEST_F(StageQuizWithoutAnyQuestionTest, WithoutAQuestionTheWayOnToPlayOpensAndNothingIsCounted) {
+    Game().SetCurrentStage(1);
+    auto* quiz = Open<UIPopupQuiz>("UIPopupQuiz");
+    ASSERT_NE(quiz, nullptr);
+    CountDown();
+    EXPECT_EQ(quiz->CurrentQuestion(), nullptr);
+    for (int slot = 1; slot <= 4; ++slot) Press(*quiz, "btn_" + std::to_string(slot));
+    EXPECT_EQ(Game().QuizTotalCount(), 0);
+    EXPECT_TRUE(quiz->FindControl("btn_stop")->ActiveSelf());
+    EXPECT_FALSE(quiz->FindControl("btn_next")->ActiveSelf());
+    Press(*quiz, "btn_stop");
+    EXPECT_GT(game.FramesUntilScene(ui_test::SceneID::GAME), 0);
+}
+
 }  // namespace
 }  // namespace quiz_test

@@ -53,12 +53,9 @@ protected:
         return popup.FindControl<engine::Image>(image)->GetSprite().texture ==
                Framework::Resource::ResourceMgr::Instance().GetTexture2D(texture);
     }
-    int Count(const std::string& call) {
-        return static_cast<int>(std::count(game.Calls().begin(), game.Calls().end(), call));
-    }
+    int Count(const std::string& call) { return static_cast<int>(std::count(game.Calls().begin(), game.Calls().end(), call)); }
     static std::string StringTable(int index) {
-        return Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(
-            static_cast<std::uint32_t>(index));
+        return Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(static_cast<std::uint32_t>(index));
     }
 };
 
@@ -123,8 +120,7 @@ TEST_F(GameEndPopupTest, TheCaptionFollowsTheOutcomeAndTheScoreAndSoundFollow) {
         int score;
         int caption;
     };
-    for (const Case& c :
-         {Case{true, 48250, STRING_DEFINE::STRING_5}, Case{false, 730, STRING_DEFINE::STRING_6}}) {
+    for (const Case& c : {Case{true, 48250, STRING_DEFINE::STRING_5}, Case{false, 730, STRING_DEFINE::STRING_6}}) {
         SCOPED_TRACE(c.complete);
         game.Calls().clear();
         UIPopupGameEnd* popup = OpenResult(c.complete, c.score, 5);
