@@ -50,9 +50,10 @@ def icon_button(name: str, icon: str, edge: float, **attributes) -> El:
                 size=(edge, edge), **attributes)
 
 
-def title_plate(index: int, y: float, width: float = 420) -> El:
+def title_plate(index: int, y: float, width: float = 600) -> El:
+    """Wide enough for the longest of the ten languages' titles."""
     return node("img_title", image("ui/popup_title", border="70,0,70,0"),
-                label("txt_title", 34, (width - 40, 76), localized=index, colour=WHITE, bold=True, position=(0, 4)),
+                label("txt_title", 30, (width - 120, 76), localized=index, colour=WHITE, bold=True, position=(0, 4)),
                 position=(0, y), size=(width, 92))
 
 

@@ -76,7 +76,7 @@ def quiz_test() -> El:
                label("txt_countdown", 52, (100, 70), colour=HEADING, bold=True, position=(110, BOTTOM_Y), active=False)]
     result = node("Result",
                   component("Image", sprite="ui/popup_panel", border=72),
-                  title_plate(196, 200, width=360),
+                  title_plate(196, 200, width=480),
                   field("img_result_back", (640, 220),
                         label("txt_quizresult", 26, (600, 200), bold=True, wrap=True), position=(0, 30)),
                   text_button("btn_end", "btn_primary", 197, (260, 92), position=(0, -160)),
