@@ -104,7 +104,7 @@ engine::Routine UIGame::StartBurning() {
 }
 
 void UIGame::SpawnBurningUnit() {
-    engine::Random random = engine::Random::FromWallClockMillisecond();
+    engine::Random& random = engine::Random::Shared();
     const int pick = random.Range(0, std::max(_burningMaxIDXCount, 1));
     engine::Node* pool = _objBurningUnitPool.Get();
     engine::Image* burning = _imgBurning.Get();
