@@ -223,8 +223,11 @@ void GameMgr::WriteProgress(engine::PreferenceStore& store) const {
     BatchSetString(store, kStageExpKey.name, EncodePositions(_dicStageExp, kFirstStage));
 }
 
+// The level goes with the experience that reached it: stored apart, a quit between the two saves
+// would leave a level below its experience.
 void GameMgr::WriteUserExp(engine::PreferenceStore& store) const {
     BatchSetString(store, kUserExpKey.name, std::to_string(_userExp));
+    BatchSetInt(store, kUserLevelKey.name, _userLevel);
 }
 
 // The chosen language, not the running one: a choice made in the settings must survive every later

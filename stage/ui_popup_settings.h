@@ -10,7 +10,7 @@
 
 #include "app/define/game_enums.h"
 #include "engine/object/handle.h"
-#include "stage/click_delay.h"
+#include "ui/click_delay.h"
 #include "ui/back_key_popup.h"
 #include "ui/ui_popup_base.h"
 

@@ -241,9 +241,10 @@ TEST_F(StageMapTest, KindsInOrderOrAtRandomOpenTheQuizTestAtOnce) {
         session.TapControl(c.button);
         EXPECT_FALSE(map->QuizMode());
         EXPECT_TRUE(game.Log().Contains(c.asked));
+        EXPECT_TRUE(session.AskedFor("UIPopupQuizTest"));
+        game.UI().CloseAllPopup();
         game.Frames(15);  // past the click delay
     }
-    EXPECT_TRUE(session.AskedFor("UIPopupQuizTest"));
 }
 
 TEST_F(StageMapTest, AnElementInGameModeAsksForItsStageAndAStageWithoutARowOpensNothing) {

@@ -5,9 +5,10 @@
     /usr/bin/python3 tools/prefabs/generate.py --check   # exit 1 if the files differ from the sources
 
 Python standard library only. Owns assets/Prefabs/Creature, Unit and FX, assets/Anim,
-assets/Material, assets/Prefabs/UI/stage_fx_*.xml, assets/Prefabs/UI/UIGame.xml and the stage
-map's UIStage.xml with its popups: files there that the sources no longer make are removed (the
-other templates in Prefabs/UI are written by hand)."""
+assets/Material, assets/Prefabs/UI/stage_fx_*.xml, assets/Prefabs/UI/UIGame.xml, song_item.xml and
+the stage map's UIStage.xml, with the popups of the map, the stage start and the quizzes in
+assets/Prefabs/UI/Popup: files there that the sources no longer make are removed (the other
+templates in Prefabs/UI are written by hand)."""
 
 import argparse
 import sys
@@ -19,8 +20,10 @@ sys.path.insert(0, str(HERE))
 import creatures  # noqa: E402
 import effects  # noqa: E402
 import materials  # noqa: E402
+import quiz_popups  # noqa: E402
 import side_clips  # noqa: E402
 import stage_fx  # noqa: E402
+import stage_start  # noqa: E402
 import ui_game  # noqa: E402
 import ui_stage  # noqa: E402
 import ui_stage_popups  # noqa: E402
@@ -34,7 +37,10 @@ OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml")
                   # The stage map and its popups.
                   ("Prefabs/UI", "UIStage.xml"), ("Prefabs/UI/Popup", "UIPopupLAB.xml"),
                   ("Prefabs/UI/Popup", "UIPopupSettings.xml"), ("Prefabs/UI/Popup", "UIPopupMsgBox.xml"),
-                  ("Prefabs/UI/Popup", "UIPopupADReward.xml"))
+                  ("Prefabs/UI/Popup", "UIPopupADReward.xml"),
+                  # The stage start popup, its song list item and the two quiz popups.
+                  ("Prefabs/UI", "song_item.xml"), ("Prefabs/UI/Popup", "UIPopupStageStart.xml"),
+                  ("Prefabs/UI/Popup", "UIPopupQuiz.xml"), ("Prefabs/UI/Popup", "UIPopupQuizTest.xml"))
 
 
 def _clip_files(clips: list[Clip], source: str) -> dict[str, bytes]:
@@ -63,6 +69,9 @@ def outputs() -> dict[str, bytes]:
     # The stage map and its popups.
     out |= _files("Prefabs/UI", [("UIStage", ui_stage.template())], "ui_stage.py")
     out |= _files("Prefabs/UI/Popup", ui_stage_popups.templates(), "ui_stage_popups.py")
+    # The stage start popup with its song list item, and the two quiz popups.
+    out |= _files("Prefabs/UI", stage_start.templates(), "stage_start.py")
+    out |= _files("Prefabs/UI", quiz_popups.templates(), "quiz_popups.py")
     return out
 
 
