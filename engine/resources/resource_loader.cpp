@@ -2,8 +2,10 @@
 
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <span>
+#include <sstream>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -16,21 +18,28 @@ std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
     static constexpr std::array<std::string_view, 1> movie{".mp4"};
     static constexpr std::array<std::string_view, 3> font{".ttf", ".otf", ".ttc"};
     switch (kind) {
-        case ResourceKind::Text: return text;
+        case ResourceKind::Text:
+            return text;
         case ResourceKind::Template:
         case ResourceKind::AnimationClip:
-        case ResourceKind::Material: return xml;
-        case ResourceKind::Texture: return texture;
-        case ResourceKind::Audio: return audio;
-        case ResourceKind::Movie: return movie;
-        case ResourceKind::Font: return font;
+        case ResourceKind::Material:
+            return xml;
+        case ResourceKind::Texture:
+            return texture;
+        case ResourceKind::Audio:
+            return audio;
+        case ResourceKind::Movie:
+            return movie;
+        case ResourceKind::Font:
+            return font;
     }
     return {};
 }
 
 bool StaysBelowRoot(std::string_view resourcePath) {
     if (resourcePath.empty() || resourcePath.front() == '/') return false;
-    if (resourcePath.find('\\') != std::string_view::npos || resourcePath.find('\0') != std::string_view::npos) {
+    if (resourcePath.find('\\') != std::string_view::npos ||
+        resourcePath.find('\0') != std::string_view::npos) {
         return false;
     }
     std::size_t start = 0;
@@ -52,9 +61,16 @@ std::size_t ResourceLoader::KeyHash::operator()(const Key& key) const {
 
 ResourceLoader::ResourceLoader(std::filesystem::path root) : _root(std::move(root)) {}
 
-Result<std::filesystem::path> ResourceLoader::Resolve(std::string_view resourcePath, ResourceKind kind) const {
+Result<std::filesystem::path> ResourceLoader::Resolve(std::string_view resourcePath,
+                                                      ResourceKind kind) const {
     if (!StaysBelowRoot(resourcePath)) {
-        return Error{"resource path '" + std::string(resourcePath) + "' is not a plain path below the resources root"};
+        // Game data that names a file outside the root is a fault worth seeing, not a missing asset.
+        if (!resourcePath.empty()) {
+            LogWarning("ResourceLoader - refused resource path '" + std::string(resourcePath) +
+                       "', which tries to leave the resources root");
+        }
+        return Error{"resource path '" + std::string(resourcePath) +
+                     "' is not a plain path below the resources root"};
     }
     const std::filesystem::path base = _root / std::filesystem::path(resourcePath);
     for (std::string_view extension : ExtensionsOf(kind)) {
@@ -67,14 +83,15 @@ Result<std::filesystem::path> ResourceLoader::Resolve(std::string_view resourceP
 }
 
 Result<std::shared_ptr<const std::string>> ResourceLoader::LoadText(std::string_view resourcePath) {
-    return Load<std::string>(resourcePath, ResourceKind::Text,
-                             [](const std::filesystem::path& file) -> Result<std::shared_ptr<const std::string>> {
-                                 std::ifstream stream(file, std::ios::binary);
-                                 std::ostringstream contents;
-                                 contents << stream.rdbuf();
-                                 if (!stream.good() && !stream.eof()) return Error{"cannot read file", file.string()};
-                                 return std::make_shared<const std::string>(std::move(contents).str());
-                             });
+    return Load<std::string>(
+        resourcePath, ResourceKind::Text,
+        [](const std::filesystem::path& file) -> Result<std::shared_ptr<const std::string>> {
+            std::ifstream stream(file, std::ios::binary);
+            std::ostringstream contents;
+            contents << stream.rdbuf();
+            if (!stream.good() && !stream.eof()) return Error{"cannot read file", file.string()};
+            return std::make_shared<const std::string>(std::move(contents).str());
+        });
 }
 
 std::size_t ResourceLoader::UnloadUnused() {

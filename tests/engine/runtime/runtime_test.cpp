@@ -1,12 +1,12 @@
 #include "engine/runtime/runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/command_line.h"
@@ -76,7 +76,8 @@ TEST(Runtime, OneFrameRunsItsStepsInOrder) {
     journal.clear();
     driver.GetWorld().Destroy(*doomed);
     driver.RunFrames(1);
-    EXPECT_EQ(journal, (Journal{"events", "simulation", "tick", "routine", "draw", "end of frame", "destroyed"}));
+    EXPECT_EQ(journal,
+              (Journal{"events", "simulation", "tick", "routine", "draw", "end of frame", "destroyed"}));
 }
 
 TEST(Runtime, FixedClockCountsFramesAndTimeAndStopsAtItsLimits) {
@@ -130,6 +131,9 @@ TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
         {{"--seconds", "2.5", "--assets", "data", "--dt-jitter", "0.3"}, ""},
         {{"--fixed-dt"}, "flag --fixed-dt needs a value (S)"},
         {{"--fixed-dt", "0"}, "flag --fixed-dt needs a positive number of seconds, not '0'"},
+        {{"--fixed-dt", "1e8"}, "flag --fixed-dt needs 0.0001 to 1 seconds, not '1e8'"},
+        {{"--fixed-dt", "0.00001"}, "flag --fixed-dt needs 0.0001 to 1 seconds, not '0.00001'"},
+        {{"--fixed-dt", "1", "--fixed-dt", "0.0001"}, ""},
         {{"--frames", "12x"}, "flag --frames needs a positive whole number, not '12x'"},
         {{"--dt-jitter", "1.5"}, "flag --dt-jitter needs a fraction below 1"},
         {{"--window"}, "unknown flag '--window'"},
@@ -156,24 +160,31 @@ TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
 TEST(NukletsExecutable, RunsHeadlessForAFixedNumberOfFramesAndExitsZero) {
     testing_support::TempFolder folder;
     const std::string command = std::string(NUKLETS_GAME_EXE) +
-                                " --headless --fixed-dt 0.0166667 --frames 120 --data-dir " + folder.Path().string() +
-                                " --assets " + NUKLETS_SOURCE_DIR + "/assets > " + (folder.Path() / "out.txt").string() +
-                                " 2>&1";
+                                " --headless --fixed-dt 0.0166667 --frames 120 --data-dir " +
+                                folder.Path().string() + " --assets " + NUKLETS_SOURCE_DIR + "/assets > " +
+                                (folder.Path() / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
 }
 
-TEST(NukletsExecutable, UnknownFlagIsAnErrorWithTheUsage) {
-    testing_support::TempFolder folder;
-    const auto output = folder.Path() / "out.txt";
-    const std::string command = std::string(NUKLETS_GAME_EXE) + " --no-such-flag > " + output.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream stream(output);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("unknown flag '--no-such-flag'"), std::string::npos);
-    EXPECT_NE(text.find("Usage: nuklets"), std::string::npos);
+TEST(NukletsExecutable, BadFlagsAreAnErrorWithTheUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--no-such-flag", "unknown flag '--no-such-flag'"},
+        {"--headless --fixed-dt 1e8", "flag --fixed-dt needs 0.0001 to 1 seconds, not '1e8'"},
+    };
+    for (const auto& [flags, message] : cases) {
+        testing_support::TempFolder folder;
+        const auto output = folder.Path() / "out.txt";
+        const std::string command = std::string(NUKLETS_GAME_EXE) + " " + flags + " --data-dir " +
+                                    folder.Path().string() + " > " + output.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << flags;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << flags;
+        std::ifstream stream(output);
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(message), std::string::npos) << text;
+        EXPECT_NE(text.find("Usage: nuklets"), std::string::npos);
+    }
 }
 
 }  // namespace
