@@ -12,7 +12,8 @@ Result<AttributeReader> ReadSettingsTree(XmlNode element, const std::string& fil
     for (XmlAttribute attribute : element.Attributes()) {
         entries.push_back({std::string(attribute.Name()), std::string(attribute.Value()), attribute.Line()});
     }
-    AttributeReader settings(file, "<" + std::string(element.Name()) + ">", std::move(entries), element.Line());
+    AttributeReader settings(file, "<" + std::string(element.Name()) + ">", std::move(entries),
+                             element.Line());
     for (XmlNode child : element.Children()) {
         if (child.Kind() == XmlNodeKind::Comment) continue;
         if (!child.IsElement()) {
@@ -34,7 +35,7 @@ Result<AttributeReader> ReadSettingsFile(const std::filesystem::path& file) {
 }
 
 Result<AttributeReader> ReadSettingsText(std::string_view text, const std::string& file) {
-    auto document = XmlDocument::Parse(text, file);
+    auto document = XmlDocument::Parse(text, file, XmlDocument::kRecursiveReaderDepth);
     if (!document) return document.GetError();
     return ReadSettingsTree(document.Value().Root(), file);
 }

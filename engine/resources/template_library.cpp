@@ -33,7 +33,8 @@ public:
         for (XmlNode child : element.Children()) {
             if (child.Kind() == XmlNodeKind::Comment) continue;
             if (child.Kind() != XmlNodeKind::Element) {
-                return Error{"unexpected text inside <node name=\"" + blueprint.name + "\">", _file, child.Line()};
+                return Error{"unexpected text inside <node name=\"" + blueprint.name + "\">", _file,
+                             child.Line()};
             }
             if (child.Name() == kNodeElement) {
                 auto childSpec = ParseNode(child);
@@ -60,17 +61,20 @@ private:
         }
         AttributeReader reader(_file, "<node>", std::move(own), element.Line());
         if (!reader.Has("name")) return Error{"<node> without a name", _file, element.Line()};
-        for (Status status : {reader.Read("name", blueprint.name), reader.Read("tag", blueprint.tag),
-                              reader.Read("position", blueprint.position), reader.Read("scale", blueprint.scale),
-                              reader.Read("rotation", blueprint.rotation), reader.Read("active", blueprint.active)}) {
+        for (Status status :
+             {reader.Read("name", blueprint.name), reader.Read("tag", blueprint.tag),
+              reader.Read("position", blueprint.position), reader.Read("scale", blueprint.scale),
+              reader.Read("rotation", blueprint.rotation), reader.Read("active", blueprint.active)}) {
             if (!status) return status;
         }
         if (layout.empty()) return Status::Success();
         if (_layoutType.empty()) {
-            return Error{"unknown attribute '" + layout.front().name + "' on <node name=\"" + blueprint.name + "\">", _file,
-                         layout.front().line};
+            return Error{
+                "unknown attribute '" + layout.front().name + "' on <node name=\"" + blueprint.name + "\">",
+                _file, layout.front().line};
         }
-        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + blueprint.name + "\">", std::move(layout), element.Line()));
+        auto component = Check(_layoutType, AttributeReader(_file, "<node name=\"" + blueprint.name + "\">",
+                                                            std::move(layout), element.Line()));
         if (!component) return component.GetError();
         blueprint.components.push_back(std::move(component).Value());
         return Status::Success();
@@ -92,7 +96,8 @@ private:
     }
 
     AttributeReader ParseSettings(XmlNode element) {
-        AttributeReader settings(_file, "<" + std::string(element.Name()) + ">", EntriesOf(element), element.Line());
+        AttributeReader settings(_file, "<" + std::string(element.Name()) + ">", EntriesOf(element),
+                                 element.Line());
         for (XmlNode child : element.Children()) {
             if (child.IsElement()) settings.AddChild(ParseSettings(child));
         }
@@ -118,12 +123,14 @@ private:
 TemplateLibrary::TemplateLibrary(ResourceLoader& resources, const TypeRegistry& types)
     : _resources(resources), _types(types) {}
 
-Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_view text, std::string file) const {
-    auto document = XmlDocument::Parse(text, file);
+Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_view text,
+                                                                   std::string file) const {
+    auto document = XmlDocument::Parse(text, file, XmlDocument::kRecursiveReaderDepth);
     if (!document) return document.GetError();
     const XmlNode root = document.Value().Root();
     if (root.Name() != kNodeElement) {
-        return Error{"the document element must be <node>, not <" + std::string(root.Name()) + ">", file, root.Line()};
+        return Error{"the document element must be <node>, not <" + std::string(root.Name()) + ">", file,
+                     root.Line()};
     }
     auto blueprint = TemplateParser(_types, _layoutType, file).ParseNode(root);
     if (!blueprint) return blueprint.GetError();
