@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <variant>
 
+#include "engine/prefs/folder_lock.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/headless_driver.h"
@@ -165,6 +167,25 @@ TEST(NukletsExecutable, RunsHeadlessForAFixedNumberOfFramesAndExitsZero) {
                                 (folder.Path() / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
+}
+
+TEST(NukletsExecutable, ASecondGameOnTheSameDataFolderSaysSoAndFails) {
+    testing_support::TempFolder folder;
+    const auto held = FolderLock::Acquire(folder.Path());  // the first game
+    ASSERT_TRUE(std::holds_alternative<FolderLock>(held));
+    const auto output = folder.Path() / "out.txt";
+    const std::string command =
+        std::string(NUKLETS_GAME_EXE) + " --headless --fixed-dt 0.0166667 --frames 5 --data-dir " +
+        folder.Path().string() + " --assets " + NUKLETS_SOURCE_DIR + "/assets > " + output.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream stream(output);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("the data folder " + folder.Path().string() + " is in use by another game"),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
 }
 
 TEST(NukletsExecutable, BadFlagsAreAnErrorWithTheUsage) {
