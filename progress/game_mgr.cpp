@@ -148,6 +148,8 @@ engine::PreferenceStore* GameMgr::Store() const {
 engine::Status GameMgr::Save(std::string_view operation, std::initializer_list<Writer> writers) {
     engine::PreferenceStore* store = Store();
     if (!store) return engine::Error{"GameMgr - " + std::string(operation) + ": no preference store"};
+    // The store said once that it is read-only and the player was told; each save need not repeat it.
+    if (store->ReadOnly()) return engine::Error{"GameMgr - " + std::string(operation) + ": the store is read-only"};
     engine::PreferenceBatch batch = store->BeginBatch();
     // A failed write fails the batch, and Commit reports it.
     for (Writer write : writers) (this->*write)(*store);

@@ -16,6 +16,7 @@
 #include "engine/render/presentation.h"
 #include "engine/runtime/input_script_player.h"
 #include "engine/runtime/platform_events.h"
+#include "engine/services/player_notice.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ void Runtime::Start() {
     _started = true;
     _world->MakeActive();
     _world->LoadStartScene();
+    if (!NotSavedNotice().empty()) PlayerNotice::Show(*_world, NotSavedNotice());
 }
 
 int Runtime::Run() {

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_data.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/runtime/headless_driver.h"
+#include "engine/services/player_notice.h"
 #include "tests/engine/prefs/file_bytes.h"
 #include "tests/engine/prefs/store_test_support.h"
 #include "tests/engine/prefs/unprivileged.h"
@@ -120,6 +122,27 @@ TEST(PlayerData, AReadOnlyStoreIsNoticedForThePlayer) {
         if (!data.store || data.store->GetInt("UserLevel") != 7) return "progress not loaded";
         if (data.notSavedNotice.find("Progress cannot be saved this session") == std::string::npos)
             return "no notice: '" + data.notSavedNotice + "'";
+        return {};
+    });
+}
+
+TEST(PlayerData, APlayWithoutSavingShowsThePlayerOneNoticeThatGoesAway) {
+    TempFolder folder;
+    MakeStore(folder.Path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ExpectAsPlayer([&]() -> std::string {
+        RuntimeOptions options;
+        options.assetsRoot = folder.Path() / "assets";
+        options.dataFolder = folder.Path();
+        HeadlessDriver driver(options, 0.25);
+        driver.Start();
+        driver.RunFrames(1);
+        const PlayerNotice* notice = PlayerNotice::Find(driver.GetWorld());
+        if (!notice) return "no notice on screen";
+        if (notice->Message() != "Progress cannot be saved this session: " +
+                                     (folder.Path() / "prefs.sqlite").string() + " is read-only.")
+            return "notice: " + notice->Message();
+        driver.RunFrames(40);  // 10 seconds
+        if (PlayerNotice::Find(driver.GetWorld())) return "the notice stays";
         return {};
     });
 }
