@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
@@ -61,17 +62,20 @@ TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
     const int keyScore = notes * static_cast<int>(song.m_dwPerfect) + screen.LongNoteAddPoint();
     EXPECT_EQ(screen.LongNoteAddPoint() % static_cast<int>(song.m_dwPerfect), 0);
     const auto& clear = *TableHelper::GetClearpointTable(1);
-    const std::uint32_t max = song.m_dwLine == 0 ? song.m_dwMaxScore2Line
+    const std::uint32_t max = song.m_dwLine == 0   ? song.m_dwMaxScore2Line
                               : song.m_dwLine == 1 ? song.m_dwMaxScore4Line
                                                    : song.m_dwMaxScore6Line;
     const int percent = static_cast<int>(static_cast<float>(keyScore) / static_cast<float>(max) * 100.0f);
     ASSERT_GE(percent, 90) << "a perfect play reaches the top clear row";
-    const int clearBonus = static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwStageClear) / 100.0f);
-    const int comboBonus = static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwPercentage[0]) / 100.0f);
+    const int clearBonus =
+        static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwStageClear) / 100.0f);
+    const int comboBonus =
+        static_cast<int>(static_cast<float>(keyScore) * static_cast<float>(clear.m_dwPercentage[0]) / 100.0f);
     int total = keyScore + clearBonus + comboBonus;
     if (screen.BurningTapCount() > 0) {
-        total += static_cast<int>(static_cast<float>(screen.BurningTapCount()) / 100.0f *
-                                  (static_cast<float>(total) / static_cast<float>(song.m_dwBurningValue) * 8.0f));
+        total +=
+            static_cast<int>(static_cast<float>(screen.BurningTapCount()) / 100.0f *
+                             (static_cast<float>(total) / static_cast<float>(song.m_dwBurningValue) * 8.0f));
     }
     ASSERT_TRUE(screen.LastScore());
     EXPECT_EQ(screen.LastScore()->total, total);
@@ -120,6 +124,22 @@ TEST(AutoplayReport, EachFinishedPlayAppendsOneJsonLine) {
     EXPECT_EQ(line.back(), '}');
 }
 
+TEST(AutoplayTotals, PlayTimeAndPlayCountStopAtTheirLimit) {
+    PlaySetup setup;
+    setup.stage = 3;
+    setup.song = 6;
+    setup.autoplay = true;
+    setup.progress = [](Framework::GameMgr& game) {
+        game.SetTotalGameTime(std::numeric_limits<int>::max());
+        game.SetTotalProgressNumber(std::numeric_limits<int>::max());
+    };
+    PlaySession play(setup);
+    play.RunToEnd();
+    const Framework::GameMgr& game = Framework::GameMgr::Instance();
+    EXPECT_EQ(game.TotalGameTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(game.TotalProgressNumber(), std::numeric_limits<int>::max());
+}
+
 TEST(AutoplayBurning, ARestartInBurningModeGivesBackTheWholePlayField) {
     PlaySetup setup;
     setup.stage = 3;
@@ -128,7 +148,8 @@ TEST(AutoplayBurning, ARestartInBurningModeGivesBackTheWholePlayField) {
     PlaySession play(setup);
     play.StartPlay();
     UIGame& screen = *play.Screen();
-    ASSERT_TRUE(play.RunUntil([&] { return screen.BurningRunning() && screen.BurningTapCount() >= 3; }, 20000))
+    ASSERT_TRUE(
+        play.RunUntil([&] { return screen.BurningRunning() && screen.BurningTapCount() >= 3; }, 20000))
         << "a perfect play fills the gauge and the bot taps";
     EXPECT_FALSE(screen.ActiveUnitPool()->ActiveSelf()) << "burning mode hides the notes";
 
@@ -140,7 +161,8 @@ TEST(AutoplayBurning, ARestartInBurningModeGivesBackTheWholePlayField) {
     EXPECT_TRUE(screen.BurningGauge()->GetNode().ActiveSelf());
     EXPECT_EQ(screen.BurningGauge()->Value(), 0.0f);
     for (int lane : screen.ActiveKeys()) {
-        EXPECT_TRUE(screen.KeyNode(lane)->Parent()->ActiveSelf()) << "the line of lane " << lane << " is back";
+        EXPECT_TRUE(screen.KeyNode(lane)->Parent()->ActiveSelf())
+            << "the line of lane " << lane << " is back";
     }
     EXPECT_FALSE(screen.FindControl("burning_center")->ActiveSelf());
     play.StartPlay();
