@@ -57,7 +57,6 @@ constexpr std::string_view kTutorialKey = "InGame";
 
 UIGame::UIGame() {
     _listGameSpeedValue.reserve(4);
-    _listActiveKey.reserve(kLanes);
 }
 
 double UIGame::FrameClock() const {
@@ -96,8 +95,7 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    _listKeyIndex.fill(0);
-    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    _lanes.Reset();
     _expTable = TableHelper::GetExpTable(game.UserLevel());
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = false;
@@ -144,7 +142,7 @@ void UIGame::InitStage(int nStage) {
         _topUnit._animNuklet = instance->GetComponentInSubtree<engine::Animator>();
     }
 
-    DressKeyUnits();
+    _lanes.Dress();
     _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
     _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
 
@@ -174,17 +172,14 @@ void UIGame::BuildChart(int maskPick) {
                   .showEdge = game.GetOption(eOption::OPTION_NOTE_UI),
                   .language = game.Language(),
                   .unitsPerSecond = UnitsPerSecond()};
-    for (int lane = 0; lane < kLanes; ++lane)
-        look.startPos[lane] = _progressGroup[lane / 2]._objStartPos[lane % 2].Get();
+    for (int lane = 0; lane < kLanes; ++lane) look.startPos[lane] = _lanes.StartPos(lane);
     for (const ChartCell& cell : chart.cells) {
         if (auto note = BuildNote(cell, look)) {
             _field.Place(std::move(note), cell.lane, cell.slot);
             _judge.CountNote();
         }
     }
-    for (int lane = 0; lane < kLanes; ++lane) {
-        if (chart.keyUnit[lane] != 0) _listKeyIndex[lane] = chart.keyUnit[lane];
-    }
+    for (int lane = 0; lane < kLanes; ++lane) _lanes.SetKeyUnit(lane, chart.keyUnit[lane]);
 }
 
 // Every effect the chart can play sleeps in the pool a few times over before play, so that the
@@ -208,26 +203,6 @@ void UIGame::PrewarmEffects() {
     });
     if (_expTable) add(_expTable->m_szBurningFx);
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
-}
-
-void UIGame::DressKeyUnits() {
-    _listActiveKey.clear();
-    for (int lane = 0; lane < kLanes; ++lane) {
-        const Table::UnitTable* unit = TableHelper::GetUnitTable(static_cast<int>(_listKeyIndex[lane]));
-        if (!unit) {
-            engine::LogInfo("UnitTable is null. INDEX : " + std::to_string(_listKeyIndex[lane]));
-            continue;
-        }
-        DEFINE::stKeyUnit& key = _arrKeyUnit[lane];
-        key._unitIDX = _listKeyIndex[lane];
-        SetImageFromTexture(key._imgLine.Get(), GetUITexture(unit->m_szButtonLineImg));
-        SetImageFromTexture(key._imgTouch.Get(), GetUITexture(unit->m_szButtonTouchImg));
-        _listActiveKey.push_back(lane);
-    }
-    for (int lane : _listActiveKey) {
-        if (engine::Node* key = _arrKeyUnit[lane]._objKey.Get()) key->SetActive(true);
-        if (engine::Node* line = _progressGroup[lane / 2]._objLineGroup.Get()) line->SetActive(true);
-    }
 }
 
 void UIGame::DressUsedItemBar() {
@@ -263,9 +238,7 @@ void UIGame::DressClearAllItem() {
             if (item) SetImageFromTexture(_imgInGameItem[side].Get(), GetItemTexture(item->m_szIconImg));
             if (engine::Text* label = _txtInGameItem[side].Get()) label->SetText(std::to_string(count));
         }
-        int lowest = kLineGroups - 1;
-        for (int lane : _listActiveKey) lowest = std::min(lowest, lane / 2);
-        engine::Node* line = _progressGroup[lowest]._objLineGroup.Get();
+        engine::Node* line = _lanes.LineGroup(_lanes.LowestActiveGroup());
         if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
             buttons->SetLocalPosition(
                 {buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
@@ -283,7 +256,7 @@ void UIGame::ShowPlayField() {
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
     }
     _burning.ShowFresh();
-    for (int lane = 0; lane < kLanes; ++lane) HideLaneLights(lane);
+    for (int lane = 0; lane < kLanes; ++lane) _lanes.HideLights(lane);
 }
 
 void UIGame::InitTopAnimState(const Table::StageTable* stage) {
@@ -360,7 +333,7 @@ void UIGame::ResetData() {
     _gameStart = _gamePause = false;
     _startTime = 0.0;
     _gameSpeed = kDefaultGameSpeed;
-    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);
 }

@@ -42,9 +42,7 @@ engine::Routine UIGame::StartBurning() {
                                  _objActiveUnitPool.Get(), _objNuklet.Get()}) {
         if (hidden) hidden->SetActive(false);
     }
-    for (int lane : _listActiveKey) {
-        if (engine::Node* line = _progressGroup[lane / 2]._objLineGroup.Get()) line->SetActive(false);
-    }
+    _lanes.HideLines();
 
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {
