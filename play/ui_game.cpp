@@ -47,10 +47,7 @@ using Table::TableHelper;
 namespace {
 
 constexpr int kMaskedNoteItem = 3;
-constexpr int kClearAllItem = 2;
 constexpr int kMaskPicks = 5;
-constexpr float kItemSlotWidth = 60.0f;
-constexpr float kItemButtonsAboveLine = 100.0f;
 constexpr std::string_view kTutorialKey = "InGame";
 
 }  // namespace
@@ -154,8 +151,9 @@ void UIGame::InitStage(int nStage) {
     }
     SetImageFromTexture(_imgBack.Get(), GetTexture(_currStageTable->m_szNormalBackground));
     InitTopAnimState(_currStageTable);
-    DressUsedItemBar();
-    DressClearAllItem();
+    _items.DressUsedItems(game.Play().ListItem());
+    _items.DressClearAll(game.GetItemCount(ItemBar::kClearAllItem),
+                         _lanes.LineGroup(_lanes.LowestActiveGroup()));
     ShowPlayField();
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
@@ -203,48 +201,6 @@ void UIGame::PrewarmEffects() {
     });
     if (_expTable) add(_expTable->m_szBurningFx);
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
-}
-
-void UIGame::DressUsedItemBar() {
-    const std::vector<int>& items = GameMgr::Instance().Play().ListItem();
-    const std::size_t used = items.size();
-    for (std::size_t slot = 0; slot < used && slot < _imgUsedItem.size(); ++slot) {
-        const Table::ItemTable* item = TableHelper::GetItemTable(items[slot]);
-        if (!item) {
-            engine::LogError("Item Table Not Exist!!! INDEX : " + std::to_string(items[slot]));
-            continue;
-        }
-        SetImageFromTexture(_imgUsedItem[slot].Get(), GetItemTexture(item->m_szIconImg));
-    }
-    for (std::size_t slot = 0; slot < _imgUsedItem.size(); ++slot) {
-        if (engine::Image* image = _imgUsedItem[slot].Get()) image->GetNode().SetActive(slot < used);
-    }
-    if (engine::Image* back = _imgItemBack.Get()) {
-        engine::RectTransform& rect = engine::RectTransform::Of(back->GetNode());
-        const engine::Vec2 size = rect.Size();
-        const float width = static_cast<float>(used) * kItemSlotWidth;
-        rect.SetSize({width, size.y});
-        engine::Node& node = back->GetNode();
-        node.SetLocalPosition(node.LocalPosition() + engine::Vec2{(size.x - width) * -0.5f, 0.0f});
-    }
-    if (engine::Node* bar = _objUsedItem.Get()) bar->SetActive(used >= 1);
-}
-
-void UIGame::DressClearAllItem() {
-    const int count = GameMgr::Instance().GetItemCount(kClearAllItem);
-    if (count >= 1) {
-        const Table::ItemTable* item = TableHelper::GetItemTable(kClearAllItem);
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (item) SetImageFromTexture(_imgInGameItem[side].Get(), GetItemTexture(item->m_szIconImg));
-            if (engine::Text* label = _txtInGameItem[side].Get()) label->SetText(std::to_string(count));
-        }
-        engine::Node* line = _lanes.LineGroup(_lanes.LowestActiveGroup());
-        if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
-            buttons->SetLocalPosition(
-                {buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
-        }
-    }
-    if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(count >= 1);
 }
 
 // What burning mode hides comes back on every set-up, so a restart after it starts as fresh.

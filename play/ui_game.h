@@ -28,6 +28,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/burning_mode.h"
+#include "play/item_bar.h"
 #include "play/lane_keys.h"
 #include "play/note_field.h"
 #include "play/play_judge.h"
@@ -168,8 +169,6 @@ private:
     // Set-up steps.
     void BuildChart(int maskPick);
     void PrewarmEffects();
-    void DressUsedItemBar();
-    void DressClearAllItem();
     void ShowPlayField();
     engine::Routine CountDown();
     engine::Routine PlayBGM();
@@ -222,12 +221,7 @@ private:
     engine::Handle<engine::AnimationPlayer> _trAnimation;
     engine::Handle<engine::Node> _objNuklet;
     std::array<engine::Handle<engine::Node>, 2> _fxPoint;
-    engine::Handle<engine::Node> _objUsedItem;
-    engine::Handle<engine::Image> _imgItemBack;
-    std::array<engine::Handle<engine::Image>, 3> _imgUsedItem;
-    engine::Handle<engine::Node> _objInGameItem;
-    std::array<engine::Handle<engine::Image>, 2> _imgInGameItem;
-    std::array<engine::Handle<engine::Text>, 2> _txtInGameItem;
+    ItemBar _items;
     NoteField _field;
     DEFINE::stTopUnit _topUnit;
     LaneKeys _lanes;

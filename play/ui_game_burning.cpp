@@ -38,8 +38,8 @@ engine::Routine UIGame::StartBurning() {
     _burning.Begin(_expTable, units, unitCount);
     ReleaseMusic();
     SoundPlay(kBurningMusic, true, true);
-    for (engine::Node* hidden : {_objUsedItem.Get(), _objInGameItem.Get(), _objCombo.Get(),
-                                 _objActiveUnitPool.Get(), _objNuklet.Get()}) {
+    _items.Hide();
+    for (engine::Node* hidden : {_objCombo.Get(), _objActiveUnitPool.Get(), _objNuklet.Get()}) {
         if (hidden) hidden->SetActive(false);
     }
     _lanes.HideLines();

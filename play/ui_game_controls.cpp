@@ -81,15 +81,7 @@ bool UIGame::RegisterControls() {
 
     _burning.Bind(*this);
 
-    _objUsedItem = FindControl("UsedItem");
-    _imgItemBack = FindControl<engine::Image>("img_back");
-    for (int slot = 0; slot < 3; ++slot)
-        _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
-    _objInGameItem = FindControl("IngameItem");
-    _imgInGameItem[0] = FindControl<engine::Image>("img_item_in_1_L");
-    _imgInGameItem[1] = FindControl<engine::Image>("img_item_in_1_R");
-    _txtInGameItem[0] = FindControl<engine::Text>("txt_item_in_1_L");
-    _txtInGameItem[1] = FindControl<engine::Text>("txt_item_in_1_R");
+    _items.Bind(*this);
 
     if (engine::Node* tutorial = FindControl("tutorial"))
         tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));

@@ -91,14 +91,9 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
         _lanes.Press(*lane);
         _lanes.HoldFinger(touch.fingerId, *lane);
     }
-    engine::Node* items = _objInGameItem.Get();
-    if (!items || !items->ActiveInHierarchy()) return;
+    if (!_items.ClearAllShown()) return;
     const engine::Input* input = engine::Input::Active();
-    const engine::Vec2 pointer = input ? input->PointerPosition() : touch.position;
-    for (const auto& item : _imgInGameItem) {
-        if (engine::Image* image = item.Get(); image && LaneKeys::PointOn(&image->GetNode(), pointer))
-            OnInGameItemClick(0, true);
-    }
+    if (_items.IsClearAllAt(input ? input->PointerPosition() : touch.position)) OnInGameItemClick(0, true);
 }
 
 void UIGame::HandleTouchEnded(const engine::Touch& touch) {
@@ -130,8 +125,7 @@ void UIGame::CheckEditorInput() {
         if (input->KeyUp(key) && _lanes.Pressed(lane)) ReleaseLane(lane);
     }
     // The item's key works while its buttons show, that is while the player owns one.
-    const engine::Node* items = _objInGameItem.Get();
-    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burning.Running())
+    if (input->KeyDown(kClearAllKey) && _items.ClearAllShown() && !_burning.Running())
         OnInGameItemClick(0, true);
 }
 
