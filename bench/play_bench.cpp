@@ -91,7 +91,7 @@ BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 void BM_PlayFrameDraw(benchmark::State& state) {
     DensePlay& play = Play();
     const std::uint64_t before = bench_support::g_allocations.load();
-    for (auto _ : state) play.Drawing().Draw();
+    for (auto _ : state) play.Drawing().DrawWorld();
     CountFrame(state, before);
     state.counters["quads"] = static_cast<double>(play.Drawing().LastDrawCount());
 }

@@ -120,7 +120,7 @@ BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameDraw(benchmark::State& state) {
     StageMap& screen = Screen();
     const std::size_t setBefore = screen.Drawing().LabelRasterizations();
-    for (auto _ : state) screen.Drawing().Draw();
+    for (auto _ : state) screen.Drawing().DrawWorld();
     state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
     state.counters["labels_set_per_frame"] =
         static_cast<double>(screen.Drawing().LabelRasterizations() - setBefore) /
@@ -132,12 +132,15 @@ BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameWithEffects(benchmark::State& state) {
     StageMap& screen = Screen();
     screen.Effects().SetActive(true);
+    screen.Drawing().SetDrawEveryFrame(true);
     screen.Driver().RunFrames(180);
     const std::uint64_t before = bench_support::g_allocations.load();
     for (auto _ : state) screen.Driver().RunFrames(1);
     state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(bench_support::g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::g_allocations.load() - before) /
+        static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
+    screen.Drawing().SetDrawEveryFrame(false);
     screen.Effects().SetActive(false);
 }
 BENCHMARK(BM_StageMapFrameWithEffects)->Unit(benchmark::kMicrosecond);

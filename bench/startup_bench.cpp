@@ -34,6 +34,8 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
 
         auto driver = std::make_unique<HeadlessDriver>(options);
         Framework::RegisterGame(driver->GetRuntime());
+        // Offscreen the first frame is drawn only when asked; a player's window draws every frame.
+        if (Renderer* drawing = Renderer::Active()) drawing->SetDrawEveryFrame(true);
         const bool drawn = driver->RunUntil(
             [] { return Renderer::Active() && Renderer::Active()->LastDrawCount() > 0; }, kMaxFrames);
 

@@ -125,7 +125,7 @@ public:
         BareScreen bare;
         for (Graphic* graphic : graphics) {
             graphic->SetEnabled(true);
-            Drawing().Draw();
+            Drawing().DrawWorld();
             graphic->SetEnabled(false);
             Result<Bitmap> frame = Drawing().Capture();
             if (!frame) continue;
@@ -134,7 +134,7 @@ public:
                            Drawing().LastDrawCount());
         }
         for (Graphic* graphic : graphics) graphic->SetEnabled(true);
-        Drawing().Draw();
+        Drawing().DrawWorld();
         return bare;
     }
 
@@ -161,7 +161,7 @@ BENCHMARK(BM_TitleFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_TitleFrameDraw(benchmark::State& state) {
     TitleScreen& screen = Screen();
     if (!screen.Reached()) return state.SkipWithError("the game did not reach its title screen");
-    for (auto _ : state) screen.Drawing().Draw();
+    for (auto _ : state) screen.Drawing().DrawWorld();
     state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
 }
 BENCHMARK(BM_TitleFrameDraw)->Unit(benchmark::kMicrosecond);
