@@ -34,9 +34,21 @@ inline std::size_t g_heapPeak = 0;
 
 }  // namespace bench_support
 
-void* operator new(std::size_t size) { return bench_support::CountedAlloc(size); }
-void* operator new[](std::size_t size) { return bench_support::CountedAlloc(size); }
-void operator delete(void* block) noexcept { bench_support::CountedFree(block); }
-void operator delete[](void* block) noexcept { bench_support::CountedFree(block); }
-void operator delete(void* block, std::size_t) noexcept { bench_support::CountedFree(block); }
-void operator delete[](void* block, std::size_t) noexcept { bench_support::CountedFree(block); }
+void* operator new(std::size_t size) {
+    return bench_support::CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return bench_support::CountedAlloc(size);
+}
+void operator delete(void* block) noexcept {
+    bench_support::CountedFree(block);
+}
+void operator delete[](void* block) noexcept {
+    bench_support::CountedFree(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    bench_support::CountedFree(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    bench_support::CountedFree(block);
+}
