@@ -2,7 +2,7 @@
 // files, over generated tables of realistic size (3,000 note-chart rows of two 301-entry arrays,
 // 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both sides read the
 // files from disk on every iteration. After the runs it prints the time ratio and the peak heap of
-// one load (operator new and pugixml's allocations counted) besides the process's peak RSS.
+// one load (every malloc of the program counted) besides the process's peak RSS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -276,8 +276,6 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    pugi::set_memory_management_functions(bench_support::CountedAlloc,
-                                          bench_support::CountedFree);  // the engine's parses count too
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
