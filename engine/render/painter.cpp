@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -78,6 +79,24 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     const SDL_Rect clip{left, top, static_cast<int>(std::lround(pixels.x + pixels.width)) - left,
                         static_cast<int>(std::lround(pixels.y + pixels.height)) - top};
     SDL_RenderSetClipRect(_device, &clip);
+    _clip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+             static_cast<float>(clip.h)};
+}
+
+// A pixel of margin, since the renderer rounds edges to whole pixels its own way.
+bool Painter::OffClip(Vec2 low, Vec2 high) const {
+    constexpr float kMargin = 1.0f;
+    return high.x < _clip.x - kMargin || high.y < _clip.y - kMargin ||
+           low.x > _clip.x + _clip.width + kMargin || low.y > _clip.y + _clip.height + kMargin;
+}
+
+bool Painter::OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const {
+    const Vec2 far = origin + alongX + alongY;
+    const Vec2 low{std::min({origin.x, origin.x + alongX.x, origin.x + alongY.x, far.x}),
+                   std::min({origin.y, origin.y + alongX.y, origin.y + alongY.y, far.y})};
+    const Vec2 high{std::max({origin.x, origin.x + alongX.x, origin.x + alongY.x, far.x}),
+                    std::max({origin.y, origin.y + alongX.y, origin.y + alongY.y, far.y})};
+    return OffClip(low, high);
 }
 
 SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
@@ -142,13 +161,18 @@ bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, C
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty()) return true;
     const Vec2 origin = _mapping.ToPixels(toCanvas.Apply(localRect.Min()));
-    const Vec2 alongX = _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
-    const Vec2 alongY = _mapping.ToPixels(toCanvas.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    const Vec2 alongX =
+        _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
+    const Vec2 alongY =
+        _mapping.ToPixels(toCanvas.Apply({localRect.x, localRect.y + localRect.height})) - origin;
     if (std::abs(alongX.y) >= kAxisTolerance || std::abs(alongY.x) >= kAxisTolerance) return false;
-    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x), std::min(origin.y, origin.y + alongY.y),
-                                std::abs(alongX.x), std::abs(alongY.y)};
+    if (OffClip(origin, alongX, alongY)) return true;
+    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
+                                std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
+                                std::abs(alongY.y)};
     ++_drawCount;
-    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_BLEND);
+    // Blending an opaque colour gives the colour itself, at several times the cost.
+    SDL_SetRenderDrawBlendMode(_device, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_device, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(_device, &destination);
     return true;
@@ -165,6 +189,7 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
     const Vec2 origin = _mapping.ToPixels(m.Apply(localRect.Min()));
     const Vec2 alongX = _mapping.ToPixels(m.Apply({localRect.x + localRect.width, localRect.y})) - origin;
     const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    if (OffClip(origin, alongX, alongY)) return;
     ++_drawCount;
     if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance && WholeTexels(source)) {
         const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
@@ -209,10 +234,16 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
     const float width = static_cast<float>(texture.Width());
     const float height = static_cast<float>(texture.Height());
     _vertices.clear();
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    Vec2 low{kFar, kFar};
+    Vec2 high{-kFar, -kFar};
     for (const TexturedVertex& vertex : vertices) {
         const Vec2 pixel = _mapping.ToPixels(toCanvas.Apply(vertex.position));
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
         _vertices.push_back({{pixel.x, pixel.y}, tint, {vertex.texel.x / width, vertex.texel.y / height}});
     }
+    if (OffClip(low, high)) return;
     ++_drawCount;
     Modulate(device, {255, 255, 255, 255});
     SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
@@ -239,6 +270,7 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         const float half = square.size * 0.5f * pixelsPerUnit;
         const float left = centre.x - half, right = centre.x + half, top = centre.y - half,
                     bottom = centre.y + half;
+        if (OffClip({left, top}, {right, bottom})) continue;
         _vertices.push_back({{left, top}, tint, {0.0f, 0.0f}});
         _vertices.push_back({{right, top}, tint, {1.0f, 0.0f}});
         _vertices.push_back({{right, bottom}, tint, {1.0f, 1.0f}});

@@ -89,9 +89,14 @@ private:
     bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
               const Rect& localRect, Color colour);
+    // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
+    bool OffClip(Vec2 low, Vec2 high) const;
+    // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
+    bool OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const;
 
     SDL_Renderer* _device;
     CanvasMapping _mapping;
+    Rect _clip;  // output pixels, y down
     std::unordered_map<std::uint64_t, Upload> _uploads;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;

@@ -161,6 +161,27 @@ TEST(RenderRenderer, WritesTheScreenshotsAskedFor) {
     EXPECT_TRUE(log.Contains("no screenshot"));
 }
 
+// What lies wholly outside the view is left out (a chart parks its waiting notes there); what
+// reaches into it, however little, is drawn.
+TEST(RenderRenderer, DrawsOutsideTheViewAreLeftOut) {
+    RenderFixture fixture;
+    fixture.WriteTexture("test/white", Bitmap(8, 8, {255, 255, 255, 255}));
+    fixture.Build(R"(
+        <node name="ui">
+          <Canvas/>
+          <node name="inside" position="0,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="edge" position="-680,0" size="100,100"><Image sprite="test/white" color="#ff0000"/></node>
+          <node name="fill" position="0,300" size="100,100"><Image color="#00ff00"/></node>
+          <node name="left" position="-900,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="above" position="0,600" size="100,100"><Image color="#0000ff"/></node>
+          <node name="turned" position="0,-700" size="100,100" rotation="30"><Image sprite="test/white"/></node>
+        </node>)");
+    fixture.Frame();
+    EXPECT_EQ(fixture.GetRenderer().LastDrawCount(), 3u);
+    EXPECT_EQ(fixture.PixelAt({-635, 0}), kRed);
+    EXPECT_EQ(fixture.PixelAt({0, 300}), kGreen);
+}
+
 // Offscreen nobody sees a frame, so only the frames looked at are drawn: the one a screenshot is
 // due at (showing the world of that frame), and the world as it stands when a caller captures it.
 TEST(RenderRenderer, OffscreenOnlyTheFramesLookedAtAreDrawn) {
