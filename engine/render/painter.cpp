@@ -83,11 +83,11 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
              static_cast<float>(clip.h)};
 }
 
-// A pixel of margin, since the renderer rounds edges to whole pixels its own way.
+// Spans are half-open: a rectangle ending at the clip's first column (a note waiting just
+// beside the view) covers none of its pixels.
 bool Painter::OffClip(Vec2 low, Vec2 high) const {
-    constexpr float kMargin = 1.0f;
-    return high.x < _clip.x - kMargin || high.y < _clip.y - kMargin ||
-           low.x > _clip.x + _clip.width + kMargin || low.y > _clip.y + _clip.height + kMargin;
+    return high.x <= _clip.x || high.y <= _clip.y || low.x >= _clip.x + _clip.width ||
+           low.y >= _clip.y + _clip.height;
 }
 
 bool Painter::OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const {

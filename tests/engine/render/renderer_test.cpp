@@ -161,8 +161,8 @@ TEST(RenderRenderer, WritesTheScreenshotsAskedFor) {
     EXPECT_TRUE(log.Contains("no screenshot"));
 }
 
-// What lies wholly outside the view is left out (a chart parks its waiting notes there); what
-// reaches into it, however little, is drawn.
+// What lies wholly outside the view is left out (a chart parks its waiting notes there, just
+// beside it); what reaches into it, however little, is drawn.
 TEST(RenderRenderer, DrawsOutsideTheViewAreLeftOut) {
     RenderFixture fixture;
     fixture.WriteTexture("test/white", Bitmap(8, 8, {255, 255, 255, 255}));
@@ -173,6 +173,7 @@ TEST(RenderRenderer, DrawsOutsideTheViewAreLeftOut) {
           <node name="edge" position="-680,0" size="100,100"><Image sprite="test/white" color="#ff0000"/></node>
           <node name="fill" position="0,300" size="100,100"><Image color="#00ff00"/></node>
           <node name="left" position="-900,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="beside" position="-690,0" size="100,100"><Image sprite="test/white"/></node>
           <node name="above" position="0,600" size="100,100"><Image color="#0000ff"/></node>
           <node name="turned" position="0,-700" size="100,100" rotation="30"><Image sprite="test/white"/></node>
         </node>)");
