@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kAxisTolerance = 0.01f;
+// Pre-scaled pictures not drawn for this many frames are let go.
+constexpr std::uint64_t kScaledIdleFrames = 120;
 
 bool WholeTexels(const Rect& source) {
     const auto whole = [](float edge) { return std::abs(edge - std::round(edge)) < kAxisTolerance; };
@@ -54,12 +56,14 @@ Painter::Painter(SDL_Renderer* device)
 
 Painter::~Painter() {
     ReleasePicture();
+    for (auto& [key, scaled] : _scaled) SDL_DestroyTexture(scaled.device);
     for (auto& [serial, upload] : _uploads) SDL_DestroyTexture(upload.device);
 }
 
 void Painter::BeginFrame(const CanvasMapping& mapping) {
     _mapping = mapping;
     _drawCount = 0;
+    ++_frames;
     SDL_RenderSetClipRect(_device, nullptr);
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
@@ -116,6 +120,14 @@ SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
 }
 
 void Painter::ReleaseUnused() {
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        if (it->second.lastFrame + kScaledIdleFrames < _frames) {
+            if (it->second.device) SDL_DestroyTexture(it->second.device);
+            it = _scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
             SDL_DestroyTexture(it->second.device);
@@ -134,7 +146,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affi
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
     Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
-         toCanvas, localRect, colour);
+         toCanvas, localRect, colour, texture.Serial());
 }
 
 void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
@@ -182,7 +194,7 @@ bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, C
 // the software renderer turns into a fast blit; rotated or skewed ones, and parts of texels (a
 // fill or a crop that ends inside a texel), become two triangles, which take exact coordinates.
 void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-                   const Rect& localRect, Color colour) {
+                   const Rect& localRect, Color colour, std::uint64_t serial) {
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty() || source.Empty()) return;
     const Affine2D& m = toCanvas;
@@ -203,6 +215,19 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
         // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
         const int flip =
             (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
+        // The software renderer scales a blended copy through pictures it makes and frees each
+        // time; sizes as it rounds them.
+        const int width = static_cast<int>(destination.w);
+        const int height = static_cast<int>(destination.h);
+        if (SDL_Texture* scaled = flip == 0 && serial != 0 && (width != from.w || height != from.h)
+                                      ? PreScaled(serial, texture, from, width, height)
+                                      : nullptr) {
+            Modulate(scaled, tint);
+            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
+                               static_cast<float>(height)};
+            SDL_RenderCopyF(_device, scaled, nullptr, &at);
+            return;
+        }
         Modulate(texture, tint);
         if (flip == 0) {
             SDL_RenderCopyF(_device, texture, &from, &destination);
@@ -224,6 +249,41 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Modulate(texture, {255, 255, 255, 255});
     SDL_RenderGeometry(_device, texture, vertices, 4, kIndices, 6);
+}
+
+std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.serial);
+    for (int part : {key.x, key.y, key.w, key.h, key.width, key.height})
+        hash = hash * 1000003u ^ std::hash<int>{}(part);
+    return hash;
+}
+
+SDL_Texture* Painter::PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
+                                int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Scaled& scaled = _scaled[{serial, from.x, from.y, from.w, from.h, width, height}];
+    const bool again = scaled.lastFrame + 1 >= _frames;  // this frame or the one before
+    scaled.lastFrame = _frames;
+    if (scaled.device || !again) return scaled.device;
+    scaled.device =
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled.device) return nullptr;
+    // Scaled once by the renderer itself, unblended into clear pixels: the same picture its
+    // scaled copy would make every time.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_device, &clip);
+    SDL_SetRenderTarget(_device, scaled.device);
+    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 0);
+    SDL_RenderClear(_device);
+    Modulate(texture, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_device, texture, &from, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_device, nullptr);
+    SDL_RenderSetClipRect(_device, &clip);
+    SDL_SetTextureBlendMode(scaled.device, SDL_BLENDMODE_BLEND);
+    return scaled.device;
 }
 
 void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
