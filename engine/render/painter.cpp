@@ -310,41 +310,36 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
                        static_cast<int>(indices.size()));
 }
 
-std::span<const int> Painter::QuadIndices(std::size_t count) {
-    for (int quad = static_cast<int>(_quadIndices.size() / 6); quad < static_cast<int>(count); ++quad) {
-        const int first = quad * 4;
-        _quadIndices.insert(_quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    return std::span<const int>(_quadIndices).first(count * 6);
-}
-
 void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
-    _vertices.clear();
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     const float pixelsPerUnit = _mapping.Scale();
+    // Each square is a copy of the whole texture: the software renderer blits copies, while it
+    // rasterizes (and allocates for) every triangle of geometry. Squares of a size seen before
+    // come from pictures kept at that size.
     for (const TintedSquare& square : squares) {
         const SDL_Color tint = ToSdl(square.color);
         if (tint.a == 0 || square.size <= 0.0f) continue;
         const Vec2 centre = _mapping.ToPixels(square.center);
-        const float half = square.size * 0.5f * pixelsPerUnit;
-        const float left = centre.x - half, right = centre.x + half, top = centre.y - half,
-                    bottom = centre.y + half;
-        if (OffClip({left, top}, {right, bottom})) continue;
-        _vertices.push_back({{left, top}, tint, {0.0f, 0.0f}});
-        _vertices.push_back({{right, top}, tint, {1.0f, 0.0f}});
-        _vertices.push_back({{right, bottom}, tint, {1.0f, 1.0f}});
-        _vertices.push_back({{left, bottom}, tint, {0.0f, 1.0f}});
+        const float side = square.size * pixelsPerUnit;
+        const SDL_FRect at{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+        const int pixels = static_cast<int>(side);
+        if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
+        SDL_Texture* scaled = pixels == whole.w && pixels == whole.h
+                                  ? nullptr
+                                  : PreScaled(texture.Serial(), device, whole, pixels, pixels);
+        SDL_Texture* drawn = scaled ? scaled : device;
+        const SDL_FRect sized =
+            scaled ? SDL_FRect{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)} : at;
+        ++_drawCount;
+        Modulate(drawn, tint);
+        // The blend mode is read when the copy is queued, so the usual mode can come back at once.
+        SDL_SetTextureBlendMode(drawn, mode);
+        SDL_RenderCopyF(_device, drawn, nullptr, &sized);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
     }
-    if (_vertices.empty()) return;
-    const std::span<const int> indices = QuadIndices(_vertices.size() / 4);
-    ++_drawCount;
-    Modulate(device, {255, 255, 255, 255});
-    // The blend mode is read when the draw is queued, so the texture's usual mode can come back at once.
-    SDL_SetTextureBlendMode(device, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawPicture(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -51,8 +51,8 @@ public:
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
     void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
                     const Rect& localRect, Color colour);
-    // Squares in canvas units, upright, each showing all of `texture` tinted by its colour. The
-    // buffers behind them are kept, so a steady number of squares allocates nothing per frame.
+    // Squares in canvas units, upright, each showing all of `texture` tinted by its colour; once
+    // their sizes have been seen, a steady stream of squares allocates nothing per frame.
     void DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend);
     // The picture of a missing texture: magenta and black checks. The first time a path is missing,
     // one line "FAILED Renderer texture: <path> (<reason>)" is logged.
@@ -84,8 +84,6 @@ private:
         SDL_Texture* device = nullptr;
     };
     SDL_Texture* DeviceTexture(const Texture& texture);
-    // Indices of `count` quads of four vertices each, grown as needed and kept.
-    std::span<const int> QuadIndices(std::size_t count);
     // Fills the rectangle when it lies square on the screen; false when it does not.
     bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
     // `serial`: the texture's, when its pixels never change (0 for labels): such a texture drawn
@@ -123,8 +121,7 @@ private:
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
-    std::vector<SDL_Vertex> _vertices;  // scratch for triangles and squares
-    std::vector<int> _quadIndices;
+    std::vector<SDL_Vertex> _vertices;  // scratch for triangles
     SDL_Texture* _picture = nullptr;
     int _pictureWidth = 0;
     int _pictureHeight = 0;
