@@ -52,7 +52,10 @@ std::shared_ptr<const Texture> MakeMissingPicture() {
 Painter::Painter(SDL_Renderer* device)
     : _device(device),
       _missing(MakeMissingPicture()),
-      _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {}
+      _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Painter::~Painter() {
     ReleasePicture();
@@ -260,7 +263,8 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
 
 SDL_Texture* Painter::PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
                                 int height) {
-    if (width <= 0 || height <= 0) return nullptr;
+    // A graphics card scales as it copies, for nothing.
+    if (!_software || width <= 0 || height <= 0) return nullptr;
     Scaled& scaled = _scaled[{serial, from.x, from.y, from.w, from.h, width, height}];
     const bool again = scaled.lastFrame + 1 >= _frames;  // this frame or the one before
     scaled.lastFrame = _frames;

@@ -101,6 +101,7 @@ private:
     bool OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const;
 
     SDL_Renderer* _device;
+    bool _software = false;  // SDL's software renderer, which pays for every scaled copy
     CanvasMapping _mapping;
     Rect _clip;  // output pixels, y down
     std::unordered_map<std::uint64_t, Upload> _uploads;
