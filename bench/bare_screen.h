@@ -87,7 +87,7 @@ inline BareScreen BareScreenOf(engine::World& world, engine::Renderer& drawing) 
     BareScreen bare;
     for (engine::Graphic* graphic : graphics) {
         graphic->SetEnabled(true);
-        drawing.Draw();
+        drawing.DrawWorld();
         graphic->SetEnabled(false);
         engine::Result<Bitmap> frame = drawing.Capture();
         if (!frame) continue;
@@ -95,7 +95,7 @@ inline BareScreen BareScreenOf(engine::World& world, engine::Renderer& drawing) 
         bare.AddStrips(frame.Value(), box.width > 0 ? box : PixelBox{0, 0, 1, 1}, drawing.LastDrawCount());
     }
     for (engine::Graphic* graphic : graphics) graphic->SetEnabled(true);
-    drawing.Draw();
+    drawing.DrawWorld();
     return bare;
 }
 

@@ -9,7 +9,7 @@
 
 #include "app_root/game_entry.h"
 #include "app_root/launch_options.h"
-#include "bench/heap_counter.h"
+#include "bench/frame_counts.h"
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/headless_driver.h"
@@ -59,41 +59,37 @@ private:
     std::unique_ptr<HeadlessDriver> _driver;
 };
 
-DensePlay& Play() {
-    static DensePlay play;
-    return play;
-}
-
-void CountFrame(benchmark::State& state, std::uint64_t allocationsBefore) {
-    state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(bench_support::g_allocations.load() - allocationsBefore) /
-        static_cast<double>(state.iterations());
-    state.counters["notes_in_motion"] = [] {
+void CountNotes(benchmark::State& state, DensePlay& play) {
+    state.counters["notes_in_motion"] = [&play] {
         double count = 0;
         for (int group = 0; group < 3; ++group) {
             for (int side = 0; side < 2; ++side)
-                count += static_cast<double>(Play().Screen()->ActiveNotes(group, side).size());
+                count += static_cast<double>(play.Screen()->ActiveNotes(group, side).size());
         }
         return count;
     }();
 }
 
+// Each run starts its own game, so every repetition measures the same stretch of the song (one
+// game kept across them would reach the song's end and then measure the result popup).
 void BM_PlayFrameUpdate(benchmark::State& state) {
-    DensePlay& play = Play();
+    DensePlay play;
     play.Drawing().SetEnabled(false);
-    const std::uint64_t before = bench_support::g_allocations.load();
+    const bench_support::FrameCounts counts;
     for (auto _ : state) play.Driver().RunFrames(1);
-    CountFrame(state, before);
+    counts.Report(state);
+    CountNotes(state, play);
     play.Drawing().SetEnabled(true);
 }
 BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 void BM_PlayFrameDraw(benchmark::State& state) {
-    DensePlay& play = Play();
-    const std::uint64_t before = bench_support::g_allocations.load();
-    for (auto _ : state) play.Drawing().Draw();
-    CountFrame(state, before);
-    state.counters["quads"] = static_cast<double>(play.Drawing().LastDrawCount());
+    DensePlay play;
+    const std::size_t setBefore = play.Drawing().LabelRasterizations();
+    const bench_support::FrameCounts counts;
+    for (auto _ : state) play.Drawing().DrawWorld();
+    counts.Report(state, play.Drawing().LastDrawCount(), play.Drawing().LabelRasterizations() - setBefore);
+    CountNotes(state, play);
 }
 BENCHMARK(BM_PlayFrameDraw)->Unit(benchmark::kMicrosecond);
 

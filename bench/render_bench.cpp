@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/bare_sdl_quads.h"
-#include "bench/heap_counter.h"
+#include "bench/frame_counts.h"
 #include "engine/object/node.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -112,7 +112,9 @@ StageMap& Screen() {
 void BM_StageMapFrameUpdate(benchmark::State& state) {
     StageMap& screen = Screen();
     screen.Drawing().SetEnabled(false);
+    const bench_support::FrameCounts counts;
     for (auto _ : state) screen.Driver().RunFrames(1);
+    counts.Report(state);
     screen.Drawing().SetEnabled(true);
 }
 BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
@@ -120,11 +122,10 @@ BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameDraw(benchmark::State& state) {
     StageMap& screen = Screen();
     const std::size_t setBefore = screen.Drawing().LabelRasterizations();
-    for (auto _ : state) screen.Drawing().Draw();
-    state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
-    state.counters["labels_set_per_frame"] =
-        static_cast<double>(screen.Drawing().LabelRasterizations() - setBefore) /
-        static_cast<double>(state.iterations());
+    const bench_support::FrameCounts counts;
+    for (auto _ : state) screen.Drawing().DrawWorld();
+    counts.Report(state, screen.Drawing().LastDrawCount(),
+                  screen.Drawing().LabelRasterizations() - setBefore);
 }
 BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);
 
@@ -132,12 +133,14 @@ BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameWithEffects(benchmark::State& state) {
     StageMap& screen = Screen();
     screen.Effects().SetActive(true);
+    screen.Drawing().SetDrawEveryFrame(true);
     screen.Driver().RunFrames(180);
-    const std::uint64_t before = bench_support::g_allocations.load();
+    const std::size_t setBefore = screen.Drawing().LabelRasterizations();
+    const bench_support::FrameCounts counts;
     for (auto _ : state) screen.Driver().RunFrames(1);
-    state.counters["heap_allocations_per_frame"] =
-        static_cast<double>(bench_support::g_allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
+    counts.Report(state, screen.Drawing().LastDrawCount(),
+                  screen.Drawing().LabelRasterizations() - setBefore);
+    screen.Drawing().SetDrawEveryFrame(false);
     screen.Effects().SetActive(false);
 }
 BENCHMARK(BM_StageMapFrameWithEffects)->Unit(benchmark::kMicrosecond);
@@ -156,8 +159,9 @@ void BM_BareSdlSameQuads(benchmark::State& state) {
         pictures.push_back(label);
     }
     bench_support::BareSdlQuads bare(pictures, std::move(quads));
+    const bench_support::FrameCounts counts;
     for (auto _ : state) bare.DrawFrame();
-    state.counters["quads"] = static_cast<double>(bare.QuadCount());
+    counts.Report(state, bare.QuadCount());
 }
 BENCHMARK(BM_BareSdlSameQuads)->Unit(benchmark::kMicrosecond);
 

@@ -104,7 +104,7 @@ BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameDraw(benchmark::State& state) {
     StageMap& map = Map();
     if (!map.Reached()) return state.SkipWithError("the game did not reach its stage map");
-    for (auto _ : state) map.Drawing().Draw();
+    for (auto _ : state) map.Drawing().DrawWorld();
     state.counters["quads"] = static_cast<double>(map.Drawing().LastDrawCount());
 }
 BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);

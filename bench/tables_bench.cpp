@@ -2,7 +2,7 @@
 // files, over generated tables of realistic size (3,000 note-chart rows of two 301-entry arrays,
 // 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both sides read the
 // files from disk on every iteration. After the runs it prints the time ratio and the peak heap of
-// one load (operator new and pugixml's allocations counted) besides the process's peak RSS.
+// one load (every malloc of the program counted) besides the process's peak RSS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/heap_counter.h"
+#include "bench/table_text.h"
 #include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 #include "tables/data_table_mgr.h"
@@ -26,54 +27,17 @@
 
 namespace {
 
+using bench_support::RowWriter;
+
 constexpr std::array<std::string_view, 13> kTables = {
     "StageTable",      "UnitTable",        "ElementTable",     "NoteTable", "SongTable",
     "ClearpointTable", "QuizTable",        "QuizbalanceTable", "ExpTable",  "ItemTable",
     "StringTable",     "UiLocalizedTable", "QuizkindTable"};
 
-// Appends the cells of one row; the writer wraps them.
-class RowWriter {
-public:
-    explicit RowWriter(std::string& out) : _out(out) {}
-    RowWriter& Number(std::string_view column, std::uint64_t value) {
-        return Text(column, std::to_string(value));
-    }
-    RowWriter& Text(std::string_view column, std::string_view value) {
-        _out.append("<").append(column).append(">").append(value).append("</").append(column).append(">\n");
-        return *this;
-    }
-    RowWriter& Numbers(std::string_view column, std::size_t count,
-                       const std::function<std::uint64_t(std::size_t)>& value) {
-        _out.append("<").append(column).append(">");
-        for (std::size_t i = 0; i < count; ++i)
-            _out.append("<value>").append(std::to_string(value(i))).append("</value>");
-        _out.append("</").append(column).append(">\n");
-        return *this;
-    }
-    RowWriter& Texts(std::string_view column, std::size_t count,
-                     const std::function<std::string(std::size_t)>& value) {
-        _out.append("<").append(column).append(">");
-        for (std::size_t i = 0; i < count; ++i) _out.append("<value>").append(value(i)).append("</value>");
-        _out.append("</").append(column).append(">\n");
-        return *this;
-    }
-
-private:
-    std::string& _out;
-};
-
 void WriteTable(const std::filesystem::path& folder, std::string_view name, std::size_t rows,
                 const std::function<void(std::size_t, RowWriter&)>& row) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<table>\n<file>" + std::string(name) +
-                       "</file>\n<colums>\n<column name=\"key\" type=\"u32\"/>\n</colums>\n<data>\n";
-    for (std::size_t i = 1; i <= rows; ++i) {
-        text += "<row>\n";
-        RowWriter writer(text);
-        row(i, writer);
-        text += "</row>\n";
-    }
-    text += "</data>\n</table>\n";
-    std::ofstream(folder / (std::string(name) + ".xml"), std::ios::binary) << text;
+    std::ofstream(folder / (std::string(name) + ".xml"), std::ios::binary)
+        << bench_support::TableText(name, rows, row);
 }
 
 // A line of text in each of the ten languages, of realistic length.
@@ -146,15 +110,7 @@ void WriteAllTables(const std::filesystem::path& folder) {
             .Text("Soundtrack", name("Sound/element/tone_", i))
             .Number("Unit", i);
     });
-    WriteTable(folder, "NoteTable", 3000, [&](std::size_t i, RowWriter& row) {
-        const std::size_t song = 1 + (i - 1) / 75;
-        row.Number("lndex", song * 10000 + (i % 3) * 100 + i)
-            .Number("LineGroup", i % 3)
-            .Number("Direction", i % 7);
-        row.Numbers("ElementKey", 301,
-                    [&](std::size_t slot) { return (slot + i) % 8 == 0 ? 1 + slot % 2 : 0; });
-        row.Numbers("ElementKeyPress", 301, [&](std::size_t slot) { return (slot + i) % 40 == 0 ? 15 : 0; });
-    });
+    WriteTable(folder, "NoteTable", bench_support::kNoteRows, bench_support::NoteRow);
     WriteTable(folder, "SongTable", 40, [&](std::size_t i, RowWriter& row) {
         row.Number("ID", i).Number("Level", 1 + i * 2).Number("Line", i % 3).Number("NameIDX", 3000 + i);
         row.Number("MaxScore2Line", 90000).Number("MaxScore4Line", 120000).Number("MaxScore6Line", 150000);
@@ -320,7 +276,6 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    pugi::set_memory_management_functions(bench_support::CountedAlloc, bench_support::CountedFree);  // the engine's parses count too
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

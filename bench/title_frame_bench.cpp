@@ -16,6 +16,7 @@
 #include "app_root/game_entry.h"
 #include "bench/bare_screen.h"
 #include "bench/bare_sdl_quads.h"
+#include "bench/frame_counts.h"
 #include "engine/render/graphic.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/headless_driver.h"
@@ -75,7 +76,9 @@ void BM_TitleFrameUpdate(benchmark::State& state) {
     TitleScreen& screen = Screen();
     if (!screen.Reached()) return state.SkipWithError("the game did not reach its title screen");
     screen.Drawing().SetEnabled(false);
+    const bench_support::FrameCounts counts;
     for (auto _ : state) screen.Driver().RunFrames(1);
+    counts.Report(state);
     screen.Drawing().SetEnabled(true);
 }
 BENCHMARK(BM_TitleFrameUpdate)->Unit(benchmark::kMicrosecond);
@@ -83,8 +86,9 @@ BENCHMARK(BM_TitleFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_TitleFrameDraw(benchmark::State& state) {
     TitleScreen& screen = Screen();
     if (!screen.Reached()) return state.SkipWithError("the game did not reach its title screen");
-    for (auto _ : state) screen.Drawing().Draw();
-    state.counters["quads"] = static_cast<double>(screen.Drawing().LastDrawCount());
+    const bench_support::FrameCounts counts;
+    for (auto _ : state) screen.Drawing().DrawWorld();
+    counts.Report(state, screen.Drawing().LastDrawCount());
 }
 BENCHMARK(BM_TitleFrameDraw)->Unit(benchmark::kMicrosecond);
 
@@ -93,8 +97,9 @@ void BM_BareSdlTitleQuads(benchmark::State& state) {
     if (!screen.Reached()) return state.SkipWithError("the game did not reach its title screen");
     BareScreen like = screen.Bare();
     bench_support::BareSdlQuads bare(like.pictures, std::move(like.quads));
+    const bench_support::FrameCounts counts;
     for (auto _ : state) bare.DrawFrame();
-    state.counters["quads"] = static_cast<double>(bare.QuadCount());
+    counts.Report(state, bare.QuadCount());
 }
 BENCHMARK(BM_BareSdlTitleQuads)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kAxisTolerance = 0.01f;
+// Pre-scaled pictures not drawn for this many frames are let go.
+constexpr std::uint64_t kScaledIdleFrames = 120;
 
 bool WholeTexels(const Rect& source) {
     const auto whole = [](float edge) { return std::abs(edge - std::round(edge)) < kAxisTolerance; };
@@ -49,16 +52,21 @@ std::shared_ptr<const Texture> MakeMissingPicture() {
 Painter::Painter(SDL_Renderer* device)
     : _device(device),
       _missing(MakeMissingPicture()),
-      _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {}
+      _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Painter::~Painter() {
     ReleasePicture();
+    for (auto& [key, scaled] : _scaled) SDL_DestroyTexture(scaled.device);
     for (auto& [serial, upload] : _uploads) SDL_DestroyTexture(upload.device);
 }
 
 void Painter::BeginFrame(const CanvasMapping& mapping) {
     _mapping = mapping;
     _drawCount = 0;
+    ++_frames;
     SDL_RenderSetClipRect(_device, nullptr);
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
@@ -78,6 +86,24 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     const SDL_Rect clip{left, top, static_cast<int>(std::lround(pixels.x + pixels.width)) - left,
                         static_cast<int>(std::lround(pixels.y + pixels.height)) - top};
     SDL_RenderSetClipRect(_device, &clip);
+    _clip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+             static_cast<float>(clip.h)};
+}
+
+// Spans are half-open: a rectangle ending at the clip's first column (a note waiting just
+// beside the view) covers none of its pixels.
+bool Painter::OffClip(Vec2 low, Vec2 high) const {
+    return high.x <= _clip.x || high.y <= _clip.y || low.x >= _clip.x + _clip.width ||
+           low.y >= _clip.y + _clip.height;
+}
+
+bool Painter::OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const {
+    const Vec2 far = origin + alongX + alongY;
+    const Vec2 low{std::min({origin.x, origin.x + alongX.x, origin.x + alongY.x, far.x}),
+                   std::min({origin.y, origin.y + alongX.y, origin.y + alongY.y, far.y})};
+    const Vec2 high{std::max({origin.x, origin.x + alongX.x, origin.x + alongY.x, far.x}),
+                    std::max({origin.y, origin.y + alongX.y, origin.y + alongY.y, far.y})};
+    return OffClip(low, high);
 }
 
 SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
@@ -97,6 +123,14 @@ SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
 }
 
 void Painter::ReleaseUnused() {
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        if (it->second.lastFrame + kScaledIdleFrames < _frames) {
+            if (it->second.device) SDL_DestroyTexture(it->second.device);
+            it = _scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
             SDL_DestroyTexture(it->second.device);
@@ -115,7 +149,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affi
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
     Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
-         toCanvas, localRect, colour);
+         toCanvas, localRect, colour, texture.Serial());
 }
 
 void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
@@ -142,13 +176,18 @@ bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, C
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty()) return true;
     const Vec2 origin = _mapping.ToPixels(toCanvas.Apply(localRect.Min()));
-    const Vec2 alongX = _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
-    const Vec2 alongY = _mapping.ToPixels(toCanvas.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    const Vec2 alongX =
+        _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
+    const Vec2 alongY =
+        _mapping.ToPixels(toCanvas.Apply({localRect.x, localRect.y + localRect.height})) - origin;
     if (std::abs(alongX.y) >= kAxisTolerance || std::abs(alongY.x) >= kAxisTolerance) return false;
-    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x), std::min(origin.y, origin.y + alongY.y),
-                                std::abs(alongX.x), std::abs(alongY.y)};
+    if (OffClip(origin, alongX, alongY)) return true;
+    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
+                                std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
+                                std::abs(alongY.y)};
     ++_drawCount;
-    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_BLEND);
+    // Blending an opaque colour gives the colour itself, at several times the cost.
+    SDL_SetRenderDrawBlendMode(_device, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_device, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(_device, &destination);
     return true;
@@ -158,13 +197,14 @@ bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, C
 // the software renderer turns into a fast blit; rotated or skewed ones, and parts of texels (a
 // fill or a crop that ends inside a texel), become two triangles, which take exact coordinates.
 void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-                   const Rect& localRect, Color colour) {
+                   const Rect& localRect, Color colour, std::uint64_t serial) {
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty() || source.Empty()) return;
     const Affine2D& m = toCanvas;
     const Vec2 origin = _mapping.ToPixels(m.Apply(localRect.Min()));
     const Vec2 alongX = _mapping.ToPixels(m.Apply({localRect.x + localRect.width, localRect.y})) - origin;
     const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    if (OffClip(origin, alongX, alongY)) return;
     ++_drawCount;
     if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance && WholeTexels(source)) {
         const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
@@ -178,6 +218,19 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
         // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
         const int flip =
             (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
+        // The software renderer scales a blended copy through pictures it makes and frees each
+        // time; sizes as it rounds them.
+        const int width = static_cast<int>(destination.w);
+        const int height = static_cast<int>(destination.h);
+        if (SDL_Texture* scaled = flip == 0 && serial != 0 && (width != from.w || height != from.h)
+                                      ? PreScaled(serial, texture, from, width, height)
+                                      : nullptr) {
+            Modulate(scaled, tint);
+            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
+                               static_cast<float>(height)};
+            SDL_RenderCopyF(_device, scaled, nullptr, &at);
+            return;
+        }
         Modulate(texture, tint);
         if (flip == 0) {
             SDL_RenderCopyF(_device, texture, &from, &destination);
@@ -201,6 +254,42 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
     SDL_RenderGeometry(_device, texture, vertices, 4, kIndices, 6);
 }
 
+std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.serial);
+    for (int part : {key.x, key.y, key.w, key.h, key.width, key.height})
+        hash = hash * 1000003u ^ std::hash<int>{}(part);
+    return hash;
+}
+
+SDL_Texture* Painter::PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
+                                int height) {
+    // A graphics card scales as it copies, for nothing.
+    if (!_software || width <= 0 || height <= 0) return nullptr;
+    Scaled& scaled = _scaled[{serial, from.x, from.y, from.w, from.h, width, height}];
+    const bool again = scaled.lastFrame + 1 >= _frames;  // this frame or the one before
+    scaled.lastFrame = _frames;
+    if (scaled.device || !again) return scaled.device;
+    scaled.device =
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled.device) return nullptr;
+    // Scaled once by the renderer itself, unblended into clear pixels: the same picture its
+    // scaled copy would make every time.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_device, &clip);
+    SDL_SetRenderTarget(_device, scaled.device);
+    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 0);
+    SDL_RenderClear(_device);
+    Modulate(texture, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_device, texture, &from, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_device, nullptr);
+    SDL_RenderSetClipRect(_device, &clip);
+    SDL_SetTextureBlendMode(scaled.device, SDL_BLENDMODE_BLEND);
+    return scaled.device;
+}
+
 void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
                             std::span<const int> indices, const Affine2D& toCanvas, Color colour) {
     SDL_Texture* device = DeviceTexture(texture);
@@ -209,50 +298,52 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
     const float width = static_cast<float>(texture.Width());
     const float height = static_cast<float>(texture.Height());
     _vertices.clear();
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    Vec2 low{kFar, kFar};
+    Vec2 high{-kFar, -kFar};
     for (const TexturedVertex& vertex : vertices) {
         const Vec2 pixel = _mapping.ToPixels(toCanvas.Apply(vertex.position));
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
         _vertices.push_back({{pixel.x, pixel.y}, tint, {vertex.texel.x / width, vertex.texel.y / height}});
     }
+    if (OffClip(low, high)) return;
     ++_drawCount;
     Modulate(device, {255, 255, 255, 255});
     SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
-}
-
-std::span<const int> Painter::QuadIndices(std::size_t count) {
-    for (int quad = static_cast<int>(_quadIndices.size() / 6); quad < static_cast<int>(count); ++quad) {
-        const int first = quad * 4;
-        _quadIndices.insert(_quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    return std::span<const int>(_quadIndices).first(count * 6);
 }
 
 void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
     SDL_Texture* device = DeviceTexture(texture);
     if (!device) return;
-    _vertices.clear();
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     const float pixelsPerUnit = _mapping.Scale();
+    // Each square is a copy of the whole texture: the software renderer blits copies, while it
+    // rasterizes (and allocates for) every triangle of geometry. Squares of a size seen before
+    // come from pictures kept at that size.
     for (const TintedSquare& square : squares) {
         const SDL_Color tint = ToSdl(square.color);
         if (tint.a == 0 || square.size <= 0.0f) continue;
         const Vec2 centre = _mapping.ToPixels(square.center);
-        const float half = square.size * 0.5f * pixelsPerUnit;
-        const float left = centre.x - half, right = centre.x + half, top = centre.y - half,
-                    bottom = centre.y + half;
-        _vertices.push_back({{left, top}, tint, {0.0f, 0.0f}});
-        _vertices.push_back({{right, top}, tint, {1.0f, 0.0f}});
-        _vertices.push_back({{right, bottom}, tint, {1.0f, 1.0f}});
-        _vertices.push_back({{left, bottom}, tint, {0.0f, 1.0f}});
+        const float side = square.size * pixelsPerUnit;
+        const SDL_FRect at{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+        const int pixels = static_cast<int>(side);
+        if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
+        SDL_Texture* scaled = pixels == whole.w && pixels == whole.h
+                                  ? nullptr
+                                  : PreScaled(texture.Serial(), device, whole, pixels, pixels);
+        SDL_Texture* drawn = scaled ? scaled : device;
+        const SDL_FRect sized =
+            scaled ? SDL_FRect{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)} : at;
+        ++_drawCount;
+        Modulate(drawn, tint);
+        // The blend mode is read when the copy is queued, so the usual mode can come back at once.
+        SDL_SetTextureBlendMode(drawn, mode);
+        SDL_RenderCopyF(_device, drawn, nullptr, &sized);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
     }
-    if (_vertices.empty()) return;
-    const std::span<const int> indices = QuadIndices(_vertices.size() / 4);
-    ++_drawCount;
-    Modulate(device, {255, 255, 255, 255});
-    // The blend mode is read when the draw is queued, so the texture's usual mode can come back at once.
-    SDL_SetTextureBlendMode(device, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_device, device, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawPicture(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -24,6 +24,7 @@
 #include "engine/render/textured_vertex.h"
 #include "engine/render/tinted_square.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -50,8 +51,8 @@ public:
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
     void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
                     const Rect& localRect, Color colour);
-    // Squares in canvas units, upright, each showing all of `texture` tinted by its colour. The
-    // buffers behind them are kept, so a steady number of squares allocates nothing per frame.
+    // Squares in canvas units, upright, each showing all of `texture` tinted by its colour; once
+    // their sizes have been seen, a steady stream of squares allocates nothing per frame.
     void DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend);
     // The picture of a missing texture: magenta and black checks. The first time a path is missing,
     // one line "FAILED Renderer texture: <path> (<reason>)" is logged.
@@ -83,21 +84,45 @@ private:
         SDL_Texture* device = nullptr;
     };
     SDL_Texture* DeviceTexture(const Texture& texture);
-    // Indices of `count` quads of four vertices each, grown as needed and kept.
-    std::span<const int> QuadIndices(std::size_t count);
     // Fills the rectangle when it lies square on the screen; false when it does not.
     bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
+    // `serial`: the texture's, when its pixels never change (0 for labels): such a texture drawn
+    // scaled frame after frame is copied from a picture kept at the drawn size.
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-              const Rect& localRect, Color colour);
+              const Rect& localRect, Color colour, std::uint64_t serial = 0);
+    // The picture of `from` of `texture` (serial `serial`) at `width` x `height`, made the second
+    // frame in a row it is asked for (a size that changes every frame is not worth keeping); null
+    // when there is none yet.
+    SDL_Texture* PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
+                           int height);
+    // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
+    bool OffClip(Vec2 low, Vec2 high) const;
+    // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
+    bool OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const;
 
     SDL_Renderer* _device;
+    bool _software = false;  // SDL's software renderer, which pays for every scaled copy
     CanvasMapping _mapping;
+    Rect _clip;  // output pixels, y down
     std::unordered_map<std::uint64_t, Upload> _uploads;
+    struct ScaledKey {
+        std::uint64_t serial;
+        int x, y, w, h, width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
+    };
+    struct Scaled {
+        SDL_Texture* device = nullptr;
+        std::uint64_t lastFrame = 0;  // the frame it was last asked for
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> _scaled;
+    std::uint64_t _frames = 0;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
-    std::vector<SDL_Vertex> _vertices;  // scratch for triangles and squares
-    std::vector<int> _quadIndices;
+    std::vector<SDL_Vertex> _vertices;  // scratch for triangles
     SDL_Texture* _picture = nullptr;
     int _pictureWidth = 0;
     int _pictureHeight = 0;

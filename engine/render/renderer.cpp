@@ -47,7 +47,8 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window, const std::file
       _labels(std::make_unique<LabelCache>(_window->Device(), *_fonts)),
       _self(std::make_shared<Renderer*>(this)),
       _order(std::move(order)),
-      _screenshots(std::move(screenshots)) {
+      _screenshots(std::move(screenshots)),
+      _drawEveryFrame(!_window->Headless()) {
     UpdateMapping();
     g_active = this;
 }
@@ -94,7 +95,22 @@ Vec2 Renderer::WindowFractionToCanvas(Vec2 fraction) const {
 
 void Renderer::Draw() {
     if (!_enabled) return;
+    const FrameTime& time = _world.Time();
+    // Half a frame of slack, as for the quit-after-seconds limit, so "@2" at 60 fps is frame 120.
+    const double now = time.RealTime();
+    const double slack = time.UnscaledDeltaTime() * 0.5;
+    if (!_drawEveryFrame && !ScreenshotDue(now, slack)) {
+        _stale = true;
+        return;
+    }
+    DrawWorld();
+    TakeDueScreenshots(now, slack);
+    _window->Present();
+}
+
+void Renderer::DrawWorld() {
     ++_frame;
+    _stale = false;
     UpdateMapping();
     _painter->BeginFrame(_mapping);
     std::optional<Rect> clip;
@@ -107,10 +123,6 @@ void Renderer::Draw() {
         item.graphic->Draw(context);
     }
     _lastDrawCount = _painter->DrawCount();
-    const FrameTime& time = _world.Time();
-    // Half a frame of slack, as for the quit-after-seconds limit, so "@2" at 60 fps is frame 120.
-    TakeDueScreenshots(time.RealTime(), time.UnscaledDeltaTime() * 0.5);
-    _window->Present();
     if (_frame % kSweepFrames == 0) {
         _painter->ReleaseUnused();
         _labels->Sweep(_frame, kLabelIdleFrames);
@@ -127,6 +139,7 @@ void Renderer::PresentFrame(const MovieFrame& frame) {
     _painter->BeginFrame(_mapping);
     _painter->DrawPicture(frame.width, frame.height, frame.rgba);
     _lastDrawCount = _painter->DrawCount();
+    _stale = false;
     TakeDueScreenshots(_movieStart + frame.seconds, 0.0);
     _window->Present();
 }
@@ -135,8 +148,12 @@ void Renderer::EndMovie() {
     _painter->ReleasePicture();
 }
 
+bool Renderer::ScreenshotDue(double now, double slack) const {
+    return !_screenshots.empty() && _screenshots.front().seconds <= now + slack;
+}
+
 void Renderer::TakeDueScreenshots(double now, double slack) {
-    while (!_screenshots.empty() && _screenshots.front().seconds <= now + slack) {
+    while (ScreenshotDue(now, slack)) {
         const ScreenshotRequest request = _screenshots.front();
         _screenshots.erase(_screenshots.begin());
         if (Status saved = SaveScreenshot(request.file); !saved) {
@@ -148,11 +165,12 @@ void Renderer::TakeDueScreenshots(double now, double slack) {
     }
 }
 
-Result<Bitmap> Renderer::Capture() const {
+Result<Bitmap> Renderer::Capture() {
+    if (_stale) DrawWorld();
     return _window->ReadPixels();
 }
 
-Status Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+Status Renderer::SaveScreenshot(const std::filesystem::path& file) {
     Result<Bitmap> frame = Capture();
     if (!frame) return frame.GetError();
     return frame.Value().SavePng(file);

@@ -7,6 +7,10 @@
 // plays, each of its frames is shown at once, full screen, fitted into the canvas's letterbox on
 // black, in a window and offscreen alike. The world's clock stands still meanwhile, so screenshots
 // go by the movie's: a frame t seconds into a movie begun at world time T is the picture of T + t.
+//
+// Offscreen, nobody sees a frame unless something looks at it, so the world is drawn only when a
+// screenshot is due or Capture asks for the frame (drawing is nearly all of a headless frame's cost).
+// Movie frames are always shown: the surface after a movie keeps its last picture, as a window does.
 #pragma once
 
 #include <cstdint>
@@ -47,9 +51,14 @@ public:
 
     // Listens for the full-screen key and window changes.
     void Listen(PlatformEvents& events);
+    // The frame's drawing: every frame in a window, offscreen only when a screenshot is due.
     void Draw() override;
+    // Draws the world now, whatever the window (benchmarks, and Capture of a frame not yet drawn).
+    void DrawWorld();
     // Skips drawing (movies too) while off (measurements of the rest of the frame).
     void SetEnabled(bool enabled) { _enabled = enabled; }
+    // Offscreen, draws every frame as a window does (for measuring or watching the drawing itself).
+    void SetDrawEveryFrame(bool every) { _drawEveryFrame = every; }
 
     void BeginMovie(int width, int height) override;
     void PresentFrame(const MovieFrame& frame) override;
@@ -59,12 +68,15 @@ public:
     // A window position as fractions of its size, in canvas units.
     Vec2 WindowFractionToCanvas(Vec2 fraction) const;
 
-    // The last frame drawn.
-    Result<Bitmap> Capture() const;
-    Status SaveScreenshot(const std::filesystem::path& file) const;
+    // The frame on the surface: the world as it stands now (drawn first if the world has moved on
+    // since it was last drawn), or the movie picture last shown.
+    Result<Bitmap> Capture();
+    Status SaveScreenshot(const std::filesystem::path& file);
 
     // Labels set so far (a label that does not change is set once, however often it is drawn).
     std::size_t LabelRasterizations() const;
+    // Frames of the world drawn so far.
+    std::uint64_t FramesDrawn() const { return _frame; }
     // SDL draw calls of the last frame.
     std::size_t LastDrawCount() const { return _lastDrawCount; }
 
@@ -73,6 +85,7 @@ private:
              std::vector<ScreenshotRequest> screenshots, std::unique_ptr<DrawOrder> order);
     void OnEvent(const SDL_Event& event);
     void UpdateMapping();
+    bool ScreenshotDue(double now, double slack) const;
     // Takes the screenshots due by `now` + `slack` (seconds of world real time) of what is drawn.
     void TakeDueScreenshots(double now, double slack);
 
@@ -89,6 +102,8 @@ private:
     double _movieStart = 0.0;  // world real time when the movie playing began
     std::size_t _lastDrawCount = 0;
     bool _enabled = true;
+    bool _drawEveryFrame;  // a window's way; offscreen only when asked
+    bool _stale = false;   // the world has run a frame since the surface was drawn
 };
 
 }  // namespace engine

@@ -161,6 +161,63 @@ TEST(RenderRenderer, WritesTheScreenshotsAskedFor) {
     EXPECT_TRUE(log.Contains("no screenshot"));
 }
 
+// What lies wholly outside the view is left out (a chart parks its waiting notes there, just
+// beside it); what reaches into it, however little, is drawn.
+TEST(RenderRenderer, DrawsOutsideTheViewAreLeftOut) {
+    RenderFixture fixture;
+    fixture.WriteTexture("test/white", Bitmap(8, 8, {255, 255, 255, 255}));
+    fixture.Build(R"(
+        <node name="ui">
+          <Canvas/>
+          <node name="inside" position="0,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="edge" position="-680,0" size="100,100"><Image sprite="test/white" color="#ff0000"/></node>
+          <node name="fill" position="0,300" size="100,100"><Image color="#00ff00"/></node>
+          <node name="left" position="-900,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="beside" position="-690,0" size="100,100"><Image sprite="test/white"/></node>
+          <node name="above" position="0,600" size="100,100"><Image color="#0000ff"/></node>
+          <node name="turned" position="0,-700" size="100,100" rotation="30"><Image sprite="test/white"/></node>
+        </node>)");
+    fixture.Frame();
+    EXPECT_EQ(fixture.GetRenderer().LastDrawCount(), 3u);
+    EXPECT_EQ(fixture.PixelAt({-635, 0}), kRed);
+    EXPECT_EQ(fixture.PixelAt({0, 300}), kGreen);
+}
+
+// Offscreen nobody sees a frame, so only the frames looked at are drawn: the one a screenshot is
+// due at (showing the world of that frame), and the world as it stands when a caller captures it.
+TEST(RenderRenderer, OffscreenOnlyTheFramesLookedAtAreDrawn) {
+    testing_support::TempFolder folder;
+    RuntimeOptions options = OptionsIn(folder.Path());
+    options.screenshots = {{folder.Path() / "frame6.png", 0.1}};  // 6/60 s: the sixth frame
+    HeadlessDriver driver(options);
+    driver.Start();
+    Image* image = driver.GetWorld().CreateNode("bg")->AddComponent<Image>();
+    image->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    Renderer& renderer = *Renderer::Active();
+    driver.RunFrames(5);
+    EXPECT_EQ(renderer.FramesDrawn(), 0u);
+    image->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    driver.RunFrames(1);
+    EXPECT_EQ(renderer.FramesDrawn(), 1u);
+    image->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    driver.RunFrames(5);
+    EXPECT_EQ(renderer.FramesDrawn(), 1u);
+    auto shot = Bitmap::Load(folder.Path() / "frame6.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot.Value().At(640, 360), kRed);
+
+    auto now = renderer.Capture();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now.Value().At(640, 360), kGreen);
+    EXPECT_EQ(renderer.FramesDrawn(), 2u);
+    ASSERT_TRUE(renderer.Capture());
+    EXPECT_EQ(renderer.FramesDrawn(), 2u) << "an unchanged frame is not drawn twice";
+
+    renderer.SetDrawEveryFrame(true);
+    driver.RunFrames(3);
+    EXPECT_EQ(renderer.FramesDrawn(), 5u);
+}
+
 TEST(RenderRenderer, WithoutADisplayTheGameSaysToUseHeadlessAndFails) {
     testing_support::TempFolder folder;
     const std::string output = (folder.Path() / "out.txt").string();
