@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kScoreDoublingItem = 1;
 
-std::uint32_t MaxScoreFor(const Table::SongTable& song, std::uint32_t lineType) {
-    switch (lineType) {
-        case 0:
-            return song.m_dwMaxScore2Line;
-        case 1:
-            return song.m_dwMaxScore4Line;
-        default:
-            return song.m_dwMaxScore6Line;
-    }
-}
-
 }  // namespace
 
 void UIGame::GamePlayEnd() {
@@ -47,7 +36,7 @@ void UIGame::GamePlayEnd() {
 
     PlayTally tally;
     tally.keyScore = _judge.StagePlayScore();
-    tally.maxScore = _currSongTable ? MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
+    tally.maxScore = _currSongTable ? Table::MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
     tally.hitCount = _judge.HitCounts();
     tally.totalKeyCount = _judge.TotalKeyCount();
     tally.longNoteAddPoint = _judge.LongNoteAddPoint();

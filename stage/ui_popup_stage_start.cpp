@@ -63,17 +63,6 @@ std::shared_ptr<const engine::Texture> Texture(const std::string& name) {
     return Resource::ResourceMgr::Instance().GetTexture2D(name);
 }
 
-std::uint32_t MaxScore(const Table::SongTable& song, std::uint32_t line) {
-    switch (line) {
-        case 0:
-            return song.m_dwMaxScore2Line;
-        case 1:
-            return song.m_dwMaxScore4Line;
-        default:
-            return song.m_dwMaxScore6Line;
-    }
-}
-
 // A list item's labels and difficulty pictures for `song`, and its button.
 void FillSongItem(engine::Node& item, const Table::SongTable& song) {
     const std::string title = StringByStringTable(song.m_dwNameIDX);
@@ -357,7 +346,7 @@ void UIPopupStageStart::OnBtnClickSong(std::uint32_t nSongIDX) {
     ShowChosenSong(*song);
     _choiceLineIDX = song->m_dwLine;
     SetLabel(_txtState, FormatText(StringByStringTable(STRING_DEFINE::STRING_13),
-                                   {std::to_string(MaxScore(*song, _choiceLineIDX))}));
+                                   {std::to_string(Table::MaxScoreFor(*song, _choiceLineIDX))}));
 }
 
 void UIPopupStageStart::OnStartClick() {

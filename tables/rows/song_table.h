@@ -1,6 +1,8 @@
 // One song (file "SongTable", key "ID").
 #pragma once
 
+#include <cstdint>
+
 #include "tables/rows/row_columns.h"
 
 #define NUKLETS_SONG_TABLE_COLUMNS(NUMBER, TEXT, NUMBERS, TEXTS) \
@@ -29,5 +31,8 @@ struct SongTable {
 
     NUKLETS_TABLE_ROW(NUKLETS_SONG_TABLE_COLUMNS, ID)
 };
+
+// The song's maximum score in a lane layout: line type 0, 1 or 2 for two, four or six lanes.
+std::uint32_t MaxScoreFor(const SongTable& song, std::uint32_t lineType);
 
 }  // namespace Framework::Table
