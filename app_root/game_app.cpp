@@ -127,6 +127,7 @@ void GameApp::OnStart() {
     // Nothing runs on a start-up that stopped: no scene, no play, nothing saved.
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
+    if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
     if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/define/game_enums.h"
 #include "engine/core/error.h"
 
 namespace engine {
@@ -25,10 +26,11 @@ struct DirectPlay {
 struct LaunchOptions {
     std::optional<DirectPlay> directPlay;
     bool autoplay = false;
-    std::filesystem::path reportFile;  // empty: no report
+    std::filesystem::path reportFile;           // empty: no report
+    std::optional<DEFINE::eLanguage> language;  // this run's language; unset: the stored or the device's
 };
 
-// --stage, --song, --lines, --items, --autoplay, --report.
+// --stage, --song, --lines, --items, --autoplay, --report, --lang.
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options);
 // What the flags cannot check one by one: a direct play needs both --stage and --song.
 engine::Status CheckLaunchOptions(const LaunchOptions& options);

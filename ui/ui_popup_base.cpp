@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "ui/ui_mgr.h"
 
@@ -26,6 +27,12 @@ bool UIPopupBase::OnEnter() {
     if (auto* canvas = canvasNode->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(PopupID);
     if (_popupID > COMMON_DEFINE::MAX_POPUP_INDEX) _popupID = COMMON_DEFINE::MIN_POPUP_INDEX;
     return true;
+}
+
+void UIPopupBase::OnBackKey() {
+    if (!HasControl(kCloseButton)) return;
+    auto* close = FindControl<engine::Button>(kCloseButton);
+    if (close && close->AcceptsPointer()) close->Click();
 }
 
 void UIPopupBase::Terminate() {

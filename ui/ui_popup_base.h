@@ -19,7 +19,11 @@ public:
     // Takes the next popup id for the "Canvas" control; a template without one takes none.
     bool OnEnter() override;
     void Terminate() override;
+    // The back key presses the popup's close button, as a tap on it would; a popup without one
+    // (or with it switched off) stays.
+    void OnBackKey() override;
 
+    static constexpr std::string_view kCloseButton = "Btn_close";
     int PopupID = 0;
 
     // The id the next popup takes.

@@ -44,7 +44,11 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     if (!window->_window) {
         return Error{"cannot open a window (" + SdlError() + "); run with --headless to draw offscreen"};
     }
-    window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting waits for the display's refresh where the renderer can: no tearing, and a still
+    // screen does not draw faster than it is shown.
+    window->_device =
+        SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_device) return Error{"cannot make a renderer for the window: " + SdlError()};
     SDL_SetRenderDrawBlendMode(window->_device, SDL_BLENDMODE_BLEND);

@@ -78,9 +78,11 @@ void SimulatedAdView::SyncBanner() {
     Node* frame = _bannerFrame.Get();
     if (!banner || !frame) return;
     banner->SetActive(_ads.IsBannerVisible());
-    const bool top = _ads.GetBannerPosition() == BannerPosition::TopCenter;
+    // Whatever edge was asked, the stand-in banner hangs from the bottom centre: the top strip of
+    // a landscape window holds the screens' titles, which a real phone banner leaves to the
+    // status bar's side of the screen.
     RectTransform& rect = RectTransform::Of(*frame);
-    const Vec2 edge{0.5f, top ? 1.0f : 0.0f};
+    const Vec2 edge{0.5f, 0.0f};
     rect.SetAnchors(edge, edge);
     rect.SetPivot(edge);
     rect.SetAnchoredPosition({});

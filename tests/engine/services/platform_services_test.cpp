@@ -97,7 +97,8 @@ TEST_F(PlatformServicesTest, TheVideoScreenCountsDownAndItsSkipButtonSkipsOnceOf
     EXPECT_FALSE(Shown("AdSimulation.Video"));
 }
 
-TEST_F(PlatformServicesTest, TheBannerHangsAtTheTopCentreAndTheReviewDialogTakesTheAnswer) {
+TEST_F(PlatformServicesTest,
+       ATopCentreBannerHangsAtTheBottomCentreClearOfTheTitlesAndTheReviewDialogTakesTheAnswer) {
     Ads().Initialize("g", false);
     Ads().SetBannerPosition(BannerPosition::TopCenter);
     _driver->RunSeconds(Ads().Settings().loadSeconds);
@@ -106,7 +107,8 @@ TEST_F(PlatformServicesTest, TheBannerHangsAtTheTopCentreAndTheReviewDialogTakes
     _driver->RunFrames(1);
     ASSERT_TRUE(Shown("AdSimulation.Banner"));
     const auto banner = RectTransform::Of(*GetWorld().FindNode("btn_banner")).CanvasCorners();
-    EXPECT_FLOAT_EQ(banner[2].y, 360.0f) << "its top edge on the canvas's top edge";
+    EXPECT_FLOAT_EQ(banner[0].y, -360.0f) << "its bottom edge on the canvas's bottom edge";
+    EXPECT_LT(banner[2].y, 360.0f - 90.0f) << "the top strip (screen titles) stays clear";
     EXPECT_FLOAT_EQ(banner[0].x + banner[2].x, 0.0f) << "centred";
     Tap((banner[0] + banner[2]) * 0.5f);
     EXPECT_EQ(clicks, 1);
