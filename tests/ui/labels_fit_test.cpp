@@ -12,6 +12,7 @@
 #include "engine/render/text_fit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "play/score_rules.h"
 #include "progress/game_mgr.h"
 #include "tests/ui/game_session.h"
 #include "ui/localization_mgr.h"
@@ -23,15 +24,40 @@ using Framework::GameMgr;
 using Framework::DEFINE::eLanguage;
 using Framework::Localization::LocalizationMgr;
 
+std::string StringTableText(std::uint32_t id) {
+    return LocalizationMgr::Instance().GetStringByStringTable(id);
+}
+
+// The longest score breakdown a play gives: every line at its widest numbers, the item in use.
+std::string WidestBreakdown() {
+    Framework::UI::PlayTally tally;
+    tally.keyScore = 999999;
+    tally.maxScore = 999999;
+    tally.hitCount = {0, 8888, 8888, 8888};
+    tally.totalKeyCount = 26664;
+    tally.longNoteAddPoint = 888888;
+    tally.burningTaps = 888;
+    tally.burningValue = 1;
+    tally.scoreDoubled = true;
+    return Framework::UI::ResultCalcText(tally, Framework::UI::ScorePlay(tally));
+}
+
 // Labels the code fills from the string table, with every text it may put there.
 struct CodeLabel {
     const char* templatePath;
     const char* node;
-    std::vector<std::uint32_t> strings;
+    std::vector<std::string> (*texts)();
 };
 const CodeLabel kCodeLabels[] = {
-    {"Prefabs/UI/Popup/UIPopupGameEnd", "txt_result", {4031, 4032}},
-    {"Prefabs/UI/UIStage", "txt_stage_title", {408, 409}},
+    {"Prefabs/UI/Popup/UIPopupGameEnd", "txt_result",
+     [] {
+         return std::vector{StringTableText(4031), StringTableText(4032)};
+     }},
+    {"Prefabs/UI/Popup/UIPopupGameEnd", "txt_calc", [] { return std::vector{WidestBreakdown()}; }},
+    {"Prefabs/UI/UIStage", "txt_stage_title",
+     [] {
+         return std::vector{StringTableText(408), StringTableText(409)};
+     }},
 };
 
 void CollectLabels(engine::Node& node, std::vector<engine::Node*>& labels) {
@@ -78,8 +104,7 @@ TEST(LabelsFit, EveryLabelOfEveryTemplateFitsItsBoxInAllTenLanguages) {
                 ++checked;
                 for (const CodeLabel& code : kCodeLabels) {
                     if (path != code.templatePath || label->Name() != code.node) continue;
-                    for (std::uint32_t id : code.strings) {
-                        const std::string text = LocalizationMgr::Instance().GetStringByStringTable(id);
+                    for (const std::string& text : code.texts()) {
                         const std::string fault = Check(fonts, *label, text);
                         if (!fault.empty()) overflows += path + ": " + fault;
                     }
