@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -51,6 +53,12 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_device) return Error{"cannot make a renderer for the window: " + SdlError()};
+    SDL_RendererInfo info{};
+    const bool vsync =
+        SDL_GetRendererInfo(window->_device, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    LogInfo(
+        std::string("Window - ") + (info.name ? info.name : "renderer") +
+        (vsync ? ", frames wait for the display's refresh" : ", no vsync: frames are paced by the clock"));
     SDL_SetRenderDrawBlendMode(window->_device, SDL_BLENDMODE_BLEND);
     return window;
 }
