@@ -113,7 +113,6 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     const FittedText fitted = FitText(_fonts, request.text, style, request.box, request.floorPixelSize);
     const Bitmap pixels =
         _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, fitted);
-    entry.raster.fits = fitted.fits;
     if (pixels.Empty()) return;
     SDL_Texture* texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.Width(), pixels.Height());
@@ -121,7 +120,7 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    entry.raster = {texture, pixels.Width(), pixels.Height(), fitted.fits};
+    entry.raster = {texture, pixels.Width(), pixels.Height()};
 }
 
 void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {

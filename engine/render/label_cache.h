@@ -41,7 +41,6 @@ struct LabelRaster {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    bool fits = true;  // false: the text passes its box even at the floor size, wrapped
 };
 
 class LabelCache {

@@ -52,9 +52,6 @@ int Text::FloorSize() const {
     return std::min(_size, std::max(kSmallestFloor,
                                     static_cast<int>(std::lround(static_cast<float>(_size) * kFloorRatio))));
 }
-void Text::SetMinSize(int size) {
-    Change(_minSize, std::max(0, size));
-}
 void Text::SetColor(Color color) {
     Change(_color, color);
 }

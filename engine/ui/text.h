@@ -43,7 +43,6 @@ public:
     void SetSize(int size);
     // The smallest size the label shrinks to to fit its rectangle.
     int FloorSize() const;
-    void SetMinSize(int size);
     Color GetColor() const { return _color; }
     void SetColor(Color color);
 
