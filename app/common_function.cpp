@@ -33,24 +33,6 @@ std::string CommonFunction::StringTableText(std::uint32_t index) {
     return texts ? texts->GetStringByStringTable(index) : std::string();
 }
 
-std::string CommonFunction::FormatStringTableText(std::uint32_t index,
-                                                  std::initializer_list<std::string> values) {
-    const std::string format = StringTableText(index);
-    std::string text;
-    // One pass over the format, so that a value is never read as a placeholder.
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const std::size_t close = format[i] == '{' ? format.find('}', i) : std::string::npos;
-        if (close != std::string::npos && close == i + 2 && format[i + 1] >= '0' && format[i + 1] <= '9' &&
-            static_cast<std::size_t>(format[i + 1] - '0') < values.size()) {
-            text += *(values.begin() + (format[i + 1] - '0'));
-            i = close;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
-}
-
 std::string CommonFunction::GetUnitCharacteristicString(int nIDX) {
     if (nIDX < 1 || nIDX > 4) return {};
     return StringTableText(static_cast<std::uint32_t>(DEFINE::STRING_DEFINE::STRING_1 - 1 + nIDX));

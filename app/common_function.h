@@ -3,7 +3,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -35,11 +34,6 @@ public:
     // empty for any other value.
     static std::string GetUnitCharacteristicString(int nIDX);
     static std::string GetUnitPropertyString(int nIDX);
-
-    // The string table's text of `index` with its placeholders {0}, {1}, ... replaced by `values`
-    // in order; a placeholder with no value stays as written. Empty while no localisation manager
-    // is plugged in.
-    static std::string FormatStringTableText(std::uint32_t index, std::initializer_list<std::string> values);
 
     template <typename Manager>
     requires std::derived_from<Manager, engine::Component> && std::derived_from<Manager, IStringTableTexts>

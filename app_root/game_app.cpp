@@ -128,7 +128,9 @@ void GameApp::OnStart() {
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
-    if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
+    if (_launch.autoplay) {
+        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>()) bot->SetQuitAfterResult(_launch.directPlay.has_value());
+    }
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
         return;

@@ -1,13 +1,16 @@
 #include "play/score_rules.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
-#include "app/common_function.h"
 #include "app/define/common_define.h"
 #include "engine/core/log.h"
 #include "progress/experience_rules.h"
 #include "tables/rows/clearpoint_table.h"
 #include "tables/table_helper.h"
+#include "ui/format_text.h"
+#include "ui/localization_mgr.h"
 
 namespace Framework::UI {
 namespace {
@@ -110,18 +113,20 @@ PlayScore ScorePlay(const PlayTally& tally) {
 std::string ResultCalcText(const PlayTally& tally, const PlayScore& score) {
     // The breakdown's lines in the string table, in the running language.
     enum : std::uint32_t {
-        kClearLine = 4051,
-        kHitsLine = 4052,
-        kNoComboBonusLine = 4053,
-        kComboPerfectLine = 4054,
-        kComboGreatLine = 4055,
-        kComboGoodLine = 4056,
-        kHoldLine = 4057,
-        kBurningLine = 4058,
-        kTotalLine = 4059,
-        kDoubledTotalLine = 4060,
+        kClearLine = 4071,
+        kHitsLine = 4072,
+        kNoComboBonusLine = 4073,
+        kComboPerfectLine = 4074,
+        kComboGreatLine = 4075,
+        kComboGoodLine = 4076,
+        kHoldLine = 4077,
+        kBurningLine = 4078,
+        kTotalLine = 4079,
+        kDoubledTotalLine = 4080,
     };
-    const auto line = Common::CommonFunction::FormatStringTableText;
+    const auto line = [](std::uint32_t id, std::initializer_list<std::string_view> values) {
+        return FormatText(Localization::LocalizationMgr::Instance().GetStringByStringTable(id), values);
+    };
     std::string text;
     text += line(kClearLine, {Decimal(score.percent), Decimal(score.clearBonus)}) + "\n";
     text += line(kHitsLine,

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/host/app_lifecycle.h"
 #include "play/play_report.h"
 #include "play/ui_game.h"
@@ -41,8 +42,8 @@ void UIGame::GamePlayEnd() {
 
     GameMgr& game = GameMgr::Instance();
     const std::uint32_t endTime = _currSongTable ? _currSongTable->m_dwEndtime : 0;
-    game.SetTotalGameTime(game.TotalGameTime() + static_cast<int>(endTime));
-    game.SetTotalProgressNumber(game.TotalProgressNumber() + 1);
+    game.SetTotalGameTime(engine::SaturatingAdd(game.TotalGameTime(), engine::SaturatingCast<int>(endTime)));
+    game.SetTotalProgressNumber(engine::SaturatingAdd(game.TotalProgressNumber(), 1));
 
     PlayTally tally;
     tally.keyScore = _judge.StagePlayScore();

@@ -63,7 +63,7 @@ bool UIBase::OnEnter() {
 
 void UIBase::OnUpdate() {}
 
-void UIBase::OnBackKey() {
+void UIBase::OnBackKeyPressed() {
     engine::LogInfo("BACK!!");
 }
 

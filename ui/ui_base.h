@@ -31,9 +31,9 @@ public:
     virtual void OnLeave() { UnRegisterControls(); }
     // The frame tick of the current screen (the UI manager's; popups tick on their own).
     virtual void OnUpdate();
-    // The back key (Escape on a desktop), sent by the UI manager to the top popup, or to the
-    // current screen when no popup is open.
-    virtual void OnBackKey();
+    // The back key (Escape on a desktop) while this is the current screen and no popup is open;
+    // the UI manager sends it (to the top popup's close action when one is open).
+    virtual void OnBackKeyPressed();
     virtual void ApplicationOnPause(bool /*pause*/) {}
     virtual void ApplicationOnFocus(bool /*focus*/) {}
     // The click sound, when effect sounds are on.

@@ -39,11 +39,12 @@ const std::string& ScratchText(std::string_view first, std::string_view second) 
 
 void UIMgr::Tick() {
     if (const engine::Input* input = engine::Input::Active(); input && input->BackKeyDown()) {
-        UIPopupBase* top = _stackPopup.empty() ? nullptr : _stackPopup.back().Get();
-        if (top) {
-            top->OnBackKey();
+        if (UIPopupBase* top = TopPopup()) {
+            if (!top->CloseByBackKey())
+                engine::LogInfo("UIMgr - " + std::string(top->UIID()) +
+                                " has no close action for the back key");
         } else if (UIBase* current = CurrentUI()) {
-            current->OnBackKey();
+            current->OnBackKeyPressed();
         }
     }
     if (UIBase* current = CurrentUI()) current->OnUpdate();

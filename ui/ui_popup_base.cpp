@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "ui/back_key_popup.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
@@ -29,10 +30,15 @@ bool UIPopupBase::OnEnter() {
     return true;
 }
 
-void UIPopupBase::OnBackKey() {
-    if (!HasControl(kCloseButton)) return;
-    auto* close = FindControl<engine::Button>(kCloseButton);
-    if (close && close->AcceptsPointer()) close->Click();
+bool UIPopupBase::CloseByBackKey() {
+    if (auto* closable = dynamic_cast<IBackKeyPopup*>(this)) {
+        closable->OnBackKey();
+        return true;
+    }
+    auto* close = HasControl(kCloseButton) ? FindControl<engine::Button>(kCloseButton) : nullptr;
+    if (!close || !close->AcceptsPointer()) return false;
+    close->Click();
+    return true;
 }
 
 void UIPopupBase::Terminate() {

@@ -19,9 +19,9 @@ public:
     // Takes the next popup id for the "Canvas" control; a template without one takes none.
     bool OnEnter() override;
     void Terminate() override;
-    // The back key presses the popup's close button, as a tap on it would; a popup without one
-    // (or with it switched off) stays.
-    void OnBackKey() override;
+    // The back key's close action: the popup's own (IBackKeyPopup), else a press of its close
+    // button as a tap would give; false when it has neither (or the button is off).
+    bool CloseByBackKey();
 
     static constexpr std::string_view kCloseButton = "Btn_close";
     int PopupID = 0;
