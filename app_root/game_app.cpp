@@ -129,7 +129,8 @@ void GameApp::OnStart() {
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
     if (_launch.autoplay) {
-        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>()) bot->SetQuitAfterResult(_launch.directPlay.has_value());
+        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
+            bot->SetQuitAfterResult(_launch.directPlay.has_value());
     }
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
