@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/runtime/command_line.h"
+#include "progress/device_language.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/item_table.h"
 #include "tables/rows/song_table.h"
@@ -72,6 +73,18 @@ void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
                             options.autoplay = true;
                             return engine::Status::Success();
                         });
+    commandLine.AddFlag(
+        "--lang", "CODE", "play in this language (en ko ja zh_hans zh_hant es ru pt th vi), not stored",
+        [&options](std::string_view value) {
+            const DEFINE::eLanguage language = Progress::LanguageFromCode(value);
+            if (language == DEFINE::eLanguage::LANG_ENG && !value.starts_with("en")) {
+                return engine::Status(
+                    engine::Error("flag --lang takes a language code such as en, ko or zh_hant, not '" +
+                                  std::string(value) + "'"));
+            }
+            options.language = language;
+            return engine::Status::Success();
+        });
     commandLine.AddFlag("--report", "FILE", "append one JSON line per finished play to FILE",
                         [&options](std::string_view value) {
                             options.reportFile = std::filesystem::path(value);

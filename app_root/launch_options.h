@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/define/game_enums.h"
 #include "engine/core/error.h"
 
 namespace engine {
@@ -26,11 +27,12 @@ struct DirectPlay {
 struct LaunchOptions {
     std::optional<DirectPlay> directPlay;
     bool autoplay = false;
-    std::filesystem::path reportFile;   // empty: no report
-    std::optional<std::uint32_t> seed;  // the shared generator's seed; the system's entropy when unset
+    std::filesystem::path reportFile;           // empty: no report
+    std::optional<std::uint32_t> seed;          // the shared generator's seed; the system's entropy when unset
+    std::optional<DEFINE::eLanguage> language;  // this run's language; unset: the stored or the device's
 };
 
-// --stage, --song, --lines, --items, --autoplay, --report, --seed.
+// --stage, --song, --lines, --items, --autoplay, --report, --seed, --lang.
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options);
 // What the flags cannot check one by one: a direct play needs both --stage and --song.
 engine::Status CheckLaunchOptions(const LaunchOptions& options);

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     engine::RuntimeOptions options;
+    options.windowTitle = "Nuklets";
     bool showHelp = false;
     engine::CommandLine commandLine;
     engine::AddRuntimeFlags(commandLine, options, showHelp);

@@ -1,12 +1,16 @@
 #include "play/score_rules.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/define/common_define.h"
 #include "engine/core/log.h"
 #include "progress/experience_rules.h"
 #include "tables/rows/clearpoint_table.h"
 #include "tables/table_helper.h"
+#include "ui/format_text.h"
+#include "ui/localization_mgr.h"
 
 namespace Framework::UI {
 namespace {
@@ -107,30 +111,41 @@ PlayScore ScorePlay(const PlayTally& tally) {
 }
 
 std::string ResultCalcText(const PlayTally& tally, const PlayScore& score) {
+    // The breakdown's lines in the string table, in the running language.
+    enum : std::uint32_t {
+        kClearLine = 4071,
+        kHitsLine = 4072,
+        kNoComboBonusLine = 4073,
+        kComboPerfectLine = 4074,
+        kComboGreatLine = 4075,
+        kComboGoodLine = 4076,
+        kHoldLine = 4077,
+        kBurningLine = 4078,
+        kTotalLine = 4079,
+        kDoubledTotalLine = 4080,
+    };
+    const auto line = [](std::uint32_t id, std::initializer_list<std::string_view> values) {
+        return FormatText(Localization::LocalizationMgr::Instance().GetStringByStringTable(id), values);
+    };
     std::string text;
-    text += "스테이지 클리어 퍼센트 : " + Decimal(score.percent) +
-            " => 가산점수 : " + Decimal(score.clearBonus) + "\n";
-    text += "콤보 카운트 [퍼펙트] : " + Decimal(tally.hitCount[3]) +
-            ", [그레잇] : " + Decimal(tally.hitCount[2]) + ", [굿] : " + Decimal(tally.hitCount[1]) + "\n";
+    text += line(kClearLine, {Decimal(score.percent), Decimal(score.clearBonus)}) + "\n";
+    text += line(kHitsLine,
+                 {Decimal(tally.hitCount[3]), Decimal(tally.hitCount[2]), Decimal(tally.hitCount[1])}) +
+            "\n";
     if (!score.comboGrade) {
-        text += "콤보 가산점 0\n";
+        text += line(kNoComboBonusLine, {}) + "\n";
     } else {
-        const char* caption = *score.comboGrade == eComboGrade::COMBO_PERFECT ? "콤보 퍼펙트 퍼센트 : "
-                              : *score.comboGrade == eComboGrade::COMBO_GREAT ? "콤보 그레잇 퍼센트 : "
-                                                                              : "콤보 굿 퍼센트 : ";
-        text += caption + Decimal(score.comboPercent) + " => 가산점수 : " + Decimal(score.comboBonus) + "\n";
+        const std::uint32_t caption = *score.comboGrade == eComboGrade::COMBO_PERFECT ? kComboPerfectLine
+                                      : *score.comboGrade == eComboGrade::COMBO_GREAT ? kComboGreatLine
+                                                                                      : kComboGoodLine;
+        text += line(caption, {Decimal(score.comboPercent), Decimal(score.comboBonus)}) + "\n";
     }
-    text += "롱노트 추가 점수 : " + Decimal(tally.longNoteAddPoint) + "\n";
-    text += "버닝 포인트 : " + Decimal(score.burningBonus) +
-            ", 버닝 클릭 수 : " + Decimal(tally.burningTaps) + "\n";
-    if (tally.scoreDoubled) {
-        text += "키 점수(2배) : " + Decimal(static_cast<long long>(tally.keyScore) * 2);
-    } else {
-        text += "키 점수(1배) : " + Decimal(tally.keyScore);
-    }
-    text += ", 합산 점수 : " + Decimal(score.total) + ",  ";
-    text += "유저 경험치 : " + Decimal(score.userExpGain) + ",  ";
-    text += "스테이지 경험치 : " + Decimal(score.stageExp);
+    text += line(kHoldLine, {Decimal(tally.longNoteAddPoint)}) + "\n";
+    text += line(kBurningLine, {Decimal(score.burningBonus), Decimal(tally.burningTaps)}) + "\n";
+    const long long keyScore = static_cast<long long>(tally.keyScore) * (tally.scoreDoubled ? 2 : 1);
+    text +=
+        line(tally.scoreDoubled ? kDoubledTotalLine : kTotalLine,
+             {Decimal(keyScore), Decimal(score.total), Decimal(score.userExpGain), Decimal(score.stageExp)});
     return text;
 }
 

@@ -46,7 +46,7 @@ int GetComboAddPoint(int nClearPoint, DEFINE::eComboGrade comboGrade, int nPerce
 std::optional<int> ComboPercentCell(int nPercent);
 
 PlayScore ScorePlay(const PlayTally& tally);
-// The breakdown shown in the result popup.
+// The breakdown shown in the result popup, in the running language (lines of the string table).
 std::string ResultCalcText(const PlayTally& tally, const PlayScore& score);
 
 }  // namespace Framework::UI

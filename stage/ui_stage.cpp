@@ -6,7 +6,6 @@
 #include "app/define/ui_message.h"
 #include "app/game_types.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/ui/dropdown.h"
@@ -18,7 +17,6 @@
 #include "stage/ui_popup_ad_reward.h"
 #include "stage/ui_popup_msg_box.h"
 #include "stage/ui_popup_settings.h"
-#include "ui/back_key_popup.h"
 #include "ui/label_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_mgr.h"
@@ -163,13 +161,8 @@ void UIStage::Terminate() {
     if (UIMgr* ui = UIMgr::RegisteredInstance()) ui->CloseAllPopup();
 }
 
-void UIStage::OnUpdate() {
-    UIBase::OnUpdate();
-    const engine::Input* input = engine::Input::Active();
-    if (!input || !input->BackKeyDown()) return;
-    if (UIMgr::Instance().GetPopupCount() > 0) {
-        CloseTopPopupByBackKey();
-    } else if (_quizMode) {
+void UIStage::OnBackKeyPressed() {
+    if (_quizMode) {
         // Picking a range has no button to call it off; the back key does.
         _quizMode = false;
         _quizChoiceStep = 0;
@@ -181,15 +174,6 @@ void UIStage::OnUpdate() {
             ShowNuklet(false);
     } else {
         AskToQuit();
-    }
-}
-
-void UIStage::CloseTopPopupByBackKey() {
-    UIPopupBase* top = UIMgr::Instance().TopPopup();
-    if (auto* closable = dynamic_cast<IBackKeyPopup*>(top)) {
-        closable->OnBackKey();
-    } else if (top) {
-        engine::LogInfo("UIStage - " + std::string(top->UIID()) + " has no close action for the back key");
     }
 }
 

@@ -60,8 +60,8 @@ public:
     void UnRegisterControls() override;
     // Registers the controls, then refreshes the map.
     bool OnEnter() override;
-    // The back key.
-    void OnUpdate() override;
+    // The back key with no popup open: leaves a range pick, else asks before quitting.
+    void OnBackKeyPressed() override;
     void Terminate() override;
     void ReceiveMessage(int nMessage, std::string_view szCallUID, int nValue) override;
 
@@ -108,7 +108,6 @@ private:
     void ResetProgress();
     void GrantReward();
     void AskToQuit();
-    void CloseTopPopupByBackKey();
 
     std::array<stStage, kElementCount> _gameStage;
     std::array<engine::Handle<engine::Node>, kCharacteristicCount> _objCheckCharacteristic;

@@ -61,9 +61,10 @@ bool UIBase::OnEnter() {
     return RegisterControls();
 }
 
-void UIBase::OnUpdate() {
-    const engine::Input* input = engine::Input::Active();
-    if (input && input->BackKeyDown()) engine::LogInfo("BACK!!");
+void UIBase::OnUpdate() {}
+
+void UIBase::OnBackKeyPressed() {
+    engine::LogInfo("BACK!!");
 }
 
 void UIBase::PlayClickSound() {
@@ -101,6 +102,11 @@ bool UIBase::UIObjectOnOff(std::string_view controlName, bool onOff) {
     if (!control) return false;
     control->SetActive(onOff);
     return true;
+}
+
+bool UIBase::HasControl(std::string_view strName) const {
+    auto found = _dicControlList.find(strName);
+    return found != _dicControlList.end() && found->second.Get() != nullptr;
 }
 
 void UIBase::RemoveControl(std::string_view controlName) {

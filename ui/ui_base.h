@@ -31,6 +31,9 @@ public:
     virtual void OnLeave() { UnRegisterControls(); }
     // The frame tick of the current screen (the UI manager's; popups tick on their own).
     virtual void OnUpdate();
+    // The back key (Escape on a desktop) while this is the current screen and no popup is open;
+    // the UI manager sends it (to the top popup's close action when one is open).
+    virtual void OnBackKeyPressed();
     virtual void ApplicationOnPause(bool /*pause*/) {}
     virtual void ApplicationOnFocus(bool /*focus*/) {}
     // The click sound, when effect sounds are on.
@@ -56,6 +59,8 @@ public:
         engine::Node* control = FindControl(strName);
         return control ? control->GetComponent<T>() : nullptr;
     }
+    // Whether the template has a node of that name (no warning: for optional controls).
+    bool HasControl(std::string_view strName) const;
     void ActiveControl(std::string_view controlName, bool active);
     bool UIObjectOnOff(std::string_view controlName, bool onOff);
     void RemoveControl(std::string_view controlName);

@@ -1,6 +1,8 @@
 #include "ui/ui_intro.h"
 
 #include "app/game_types.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_outlets.h"
 
@@ -20,6 +22,14 @@ bool UIIntro::OnEnter() {
     if (IUIAds* ads = UIOutlets::Ads()) ads->PlayBannerAd(*this);
     SoundPlay(kTitleMusic, false, true);
     return true;
+}
+
+void UIIntro::OnUpdate() {
+    UIBase::OnUpdate();
+    const engine::Input* input = engine::Input::Active();
+    if (!input || !(input->KeyDown(engine::Key::Return) || input->KeyDown(engine::Key::Space))) return;
+    auto* start = FindControl<engine::Button>("btn_start");
+    if (start && start->AcceptsPointer()) start->Click();
 }
 
 void UIIntro::Terminate() {

@@ -1,5 +1,6 @@
 // Framework::UI::UIIntro: the title screen. It shows its first panel, starts the banner and the
-// title music, and waits for the start button, which leads to the stage map.
+// title music, and waits for the start button (or Return or Space on a keyboard), which leads to
+// the stage map.
 #pragma once
 
 #include <string_view>
@@ -18,6 +19,8 @@ public:
     // Finds the first panel "Step_1" and puts OnBtnClickStart on "btn_start".
     bool RegisterControls() override;
     bool OnEnter() override;
+    // Return and Space press the start button.
+    void OnUpdate() override;
     // The title music stops when the title is left.
     void Terminate() override;
 

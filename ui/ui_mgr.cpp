@@ -7,6 +7,7 @@
 
 #include "app/common_data.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
@@ -37,6 +38,15 @@ const std::string& ScratchText(std::string_view first, std::string_view second) 
 }  // namespace
 
 void UIMgr::Tick() {
+    if (const engine::Input* input = engine::Input::Active(); input && input->BackKeyDown()) {
+        if (UIPopupBase* top = TopPopup()) {
+            if (!top->CloseByBackKey())
+                engine::LogInfo("UIMgr - " + std::string(top->UIID()) +
+                                " has no close action for the back key");
+        } else if (UIBase* current = CurrentUI()) {
+            current->OnBackKeyPressed();
+        }
+    }
     if (UIBase* current = CurrentUI()) current->OnUpdate();
 }
 

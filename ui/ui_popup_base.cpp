@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "ui/back_key_popup.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
@@ -25,6 +27,17 @@ bool UIPopupBase::OnEnter() {
     PopupID = _popupID++;
     if (auto* canvas = canvasNode->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(PopupID);
     if (_popupID > COMMON_DEFINE::MAX_POPUP_INDEX) _popupID = COMMON_DEFINE::MIN_POPUP_INDEX;
+    return true;
+}
+
+bool UIPopupBase::CloseByBackKey() {
+    if (auto* closable = dynamic_cast<IBackKeyPopup*>(this)) {
+        closable->OnBackKey();
+        return true;
+    }
+    auto* close = HasControl(kCloseButton) ? FindControl<engine::Button>(kCloseButton) : nullptr;
+    if (!close || !close->AcceptsPointer()) return false;
+    close->Click();
     return true;
 }
 

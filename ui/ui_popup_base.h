@@ -19,7 +19,11 @@ public:
     // Takes the next popup id for the "Canvas" control; a template without one takes none.
     bool OnEnter() override;
     void Terminate() override;
+    // The back key's close action: the popup's own (IBackKeyPopup), else a press of its close
+    // button as a tap would give; false when it has neither (or the button is off).
+    bool CloseByBackKey();
 
+    static constexpr std::string_view kCloseButton = "Btn_close";
     int PopupID = 0;
 
     // The id the next popup takes.

@@ -55,8 +55,8 @@ LabelCache::~LabelCache() {
 }
 
 bool LabelCache::SameLook(const Entry& entry, const LabelRequest& request) {
-    return entry.pixelSize == request.pixelSize && entry.bold == request.bold && entry.wrap == request.wrap &&
-           (!request.wrap || entry.wrapWidth == request.wrapWidth) && entry.align == request.align &&
+    return SameBox(entry, request) && entry.floorPixelSize == request.floorPixelSize &&
+           entry.bold == request.bold && entry.wrap == request.wrap && entry.align == request.align &&
            entry.text == request.text;
 }
 
@@ -65,21 +65,26 @@ const LabelRaster& LabelCache::Get(const LabelRequest& request, std::uint64_t fr
     Entry& entry = it->second;
     entry.lastUsed = frame;
     if (added || (entry.revision != request.revision && !SameLook(entry, request)) ||
-        entry.pixelSize != request.pixelSize || (request.wrap && entry.wrapWidth != request.wrapWidth)) {
+        !SameBox(entry, request)) {
         Rasterize(entry, request);
     }
     entry.revision = request.revision;
     return entry.raster;
 }
 
-Bitmap LabelCache::SetInFonts(const LabelRequest& request, const TextStyle& style) {
-    const TextBlock block = LayOutText(_fonts, request.text, style);
+bool LabelCache::SameBox(const Entry& entry, const LabelRequest& request) {
+    return entry.pixelSize == request.pixelSize && entry.box.width == request.box.width &&
+           entry.box.height == request.box.height;
+}
+
+Bitmap LabelCache::SetInFonts(const LabelRequest& request, const FittedText& fitted) {
+    const TextBlock& block = fitted.block;
     if (block.width <= 0 || block.height <= 0) return {};
     Bitmap pixels(block.width, block.height, {255, 255, 255, 0});
     for (const TextLine& line : block.lines) {
         const int lineLeft = LineOffset(request.align, block.width, line.width);
         for (const TextRun& run : line.runs) {
-            TTF_Font* font = _fonts.Font(run.face, request.pixelSize);
+            TTF_Font* font = _fonts.Font(run.face, fitted.style.pixelSize);
             if (!font || run.utf8.empty()) continue;
             PrepareRunFont(font, run.thai);
             SDL_Surface* glyphs =
@@ -96,16 +101,18 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     ++_rasterizeCount;
     entry.text = std::string(request.text);
     entry.pixelSize = request.pixelSize;
+    entry.floorPixelSize = request.floorPixelSize;
     entry.bold = request.bold;
     entry.wrap = request.wrap;
-    entry.wrapWidth = request.wrapWidth;
+    entry.box = request.box;
     entry.align = request.align;
     if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
     entry.raster = {};
 
-    const TextStyle style{request.pixelSize, request.bold, request.wrap, request.wrapWidth};
+    const TextStyle style{request.pixelSize, request.bold, request.wrap, request.box.width};
+    const FittedText fitted = FitText(_fonts, request.text, style, request.box, request.floorPixelSize);
     const Bitmap pixels =
-        _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, style);
+        _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, fitted);
     if (pixels.Empty()) return;
     SDL_Texture* texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.Width(), pixels.Height());

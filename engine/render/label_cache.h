@@ -1,5 +1,6 @@
 // Rendered text labels, kept per label until something that changes their pixels changes: the
-// text, size, weight, wrapping, alignment, the wrap width or the canvas scale. Colour is applied
+// text, size, floor size, weight, wrapping, alignment, the box or the canvas scale. Each label is
+// fitted to its box (engine/render/text_fit.h). Colour is applied
 // when drawing, so a label that only changes colour (a fade) is not set again. With no usable
 // font at all, labels are set as boxes (engine/render/box_text.h).
 #pragma once
@@ -13,6 +14,7 @@
 #include "engine/core/object_id.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/text_align.h"
+#include "engine/render/text_fit.h"
 #include "engine/render/text_layout.h"
 
 struct SDL_Renderer;
@@ -27,9 +29,10 @@ struct LabelRequest {
     std::uint64_t revision = 0;  // the owner's change counter: equal means nothing changed
     std::string_view text;
     int pixelSize = 24;
+    int floorPixelSize = 24;  // the smallest size the label may shrink to to fit its box
     bool bold = false;
     bool wrap = false;
-    int wrapWidth = 0;  // pixels
+    TextBox box;  // pixels
     TextAlign align = TextAlign::Left;
 };
 
@@ -59,17 +62,21 @@ private:
         std::uint64_t revision = 0;
         std::string text;
         int pixelSize = 0;
+        int floorPixelSize = 0;
         bool bold = false;
         bool wrap = false;
-        int wrapWidth = 0;
+        TextBox box;
         TextAlign align = TextAlign::Left;
         std::uint64_t lastUsed = 0;
         LabelRaster raster;
     };
     static bool SameLook(const Entry& entry, const LabelRequest& request);
+    // The size in pixels and the box, which change with the canvas scale or layout and not with
+    // the owner's change counter.
+    static bool SameBox(const Entry& entry, const LabelRequest& request);
     void Rasterize(Entry& entry, const LabelRequest& request);
     // The label's pixels set in the bundled fonts; empty when there is nothing to show.
-    Bitmap SetInFonts(const LabelRequest& request, const TextStyle& style);
+    Bitmap SetInFonts(const LabelRequest& request, const FittedText& fitted);
 
     SDL_Renderer* _device;
     FontLibrary& _fonts;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -44,9 +46,19 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     if (!window->_window) {
         return Error{"cannot open a window (" + SdlError() + "); run with --headless to draw offscreen"};
     }
-    window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting waits for the display's refresh where the renderer can: no tearing, and a still
+    // screen does not draw faster than it is shown.
+    window->_device =
+        SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!window->_device) window->_device = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_device) return Error{"cannot make a renderer for the window: " + SdlError()};
+    SDL_RendererInfo info{};
+    const bool vsync =
+        SDL_GetRendererInfo(window->_device, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    LogInfo(
+        std::string("Window - ") + (info.name ? info.name : "renderer") +
+        (vsync ? ", frames wait for the display's refresh" : ", no vsync: frames are paced by the clock"));
     SDL_SetRenderDrawBlendMode(window->_device, SDL_BLENDMODE_BLEND);
     return window;
 }

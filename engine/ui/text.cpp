@@ -20,8 +20,8 @@ void Text::Change(T& field, T value) {
 Status Text::Configure(AttributeReader& attributes) {
     int size = _size;
     for (Status read :
-         {attributes.Read("text", _text), attributes.Read("size", size), attributes.Read("color", _color),
-          attributes.Read("wrap", _wrap), attributes.Read("bold", _bold),
+         {attributes.Read("text", _text), attributes.Read("size", size), attributes.Read("minsize", _minSize),
+          attributes.Read("color", _color), attributes.Read("wrap", _wrap), attributes.Read("bold", _bold),
           attributes.ReadChoice(
               "align", _align,
               {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}),
@@ -33,6 +33,10 @@ Status Text::Configure(AttributeReader& attributes) {
     }
     if (size <= 0)
         return attributes.ErrorAt("size", "the size of <Text> must be above 0, not " + std::to_string(size));
+    if (_minSize < 0)
+        return attributes.ErrorAt(
+            "minsize",
+            "the minsize of <Text> must be 0 (the default floor) or above, not " + std::to_string(_minSize));
     _size = size;
     return Status::Success();
 }
@@ -42,6 +46,11 @@ void Text::SetText(std::string text) {
 }
 void Text::SetSize(int size) {
     Change(_size, size > 0 ? size : _size);
+}
+int Text::FloorSize() const {
+    if (_minSize > 0) return std::min(_minSize, _size);
+    return std::min(_size, std::max(kSmallestFloor,
+                                    static_cast<int>(std::lround(static_cast<float>(_size) * kFloorRatio))));
 }
 void Text::SetColor(Color color) {
     Change(_color, color);
@@ -64,14 +73,19 @@ void Text::Draw(DrawContext& context) {
     // Set at the output's resolution, so text stays sharp in any window.
     const float scale = context.painter.Mapping().Scale();
     const Rect& box = context.rect;
-    const LabelRequest request{Id(),
-                               _revision,
-                               _text,
-                               std::max(1, static_cast<int>(std::lround(static_cast<float>(_size) * scale))),
-                               _bold,
-                               _wrap,
-                               static_cast<int>(std::lround(box.width * scale)),
-                               _align};
+    const auto pixels = [scale](float units) {
+        return std::max(1, static_cast<int>(std::lround(units * scale)));
+    };
+    const LabelRequest request{
+        Id(),
+        _revision,
+        _text,
+        pixels(static_cast<float>(_size)),
+        pixels(static_cast<float>(FloorSize())),
+        _bold,
+        _wrap,
+        {static_cast<int>(std::lround(box.width * scale)), static_cast<int>(std::lround(box.height * scale))},
+        _align};
     const LabelRaster& raster = context.labels.Get(request, context.frame);
     if (!raster.texture) return;
     const float width = static_cast<float>(raster.width) / scale;

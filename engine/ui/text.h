@@ -1,12 +1,15 @@
 // A text label: the text and how it looks, drawn in its node's rectangle with the bundled fonts
 // (see engine/render/font_library.h), wrapped to the rectangle's width when asked. The label is
 // set once and kept until its text, size, weight, wrapping or alignment changes; colour changes
-// cost nothing. The change counter lets the renderer see that cheaply.
+// cost nothing. The change counter lets the renderer see that cheaply. A text too long for its
+// rectangle (a translation, say) shrinks to fit it, down to a floor size, and is wrapped there
+// (engine/render/text_fit.h).
 //
 // Animation (engine/animation/animation_target.h): clips set its colour, alpha included; it has
 // no sprite, so sprite tracks leave it alone.
 //
-// Template attributes: text, size (whole canvas units above 0), color, align (left|center|right),
+// Template attributes: text, size (whole canvas units above 0), minsize (the floor; 0 or absent:
+// three fifths of the size, at least 14, never above the size), color, align (left|center|right),
 // valign (top|middle|bottom; default middle), wrap, bold.
 #pragma once
 
@@ -25,6 +28,8 @@ class Text final : public Graphic, public AnimationTarget {
 public:
     static constexpr std::string_view kTypeName = "Engine.UI.Text";
     static constexpr int kDefaultSize = 24;
+    static constexpr float kFloorRatio = 0.6f;
+    static constexpr int kSmallestFloor = 14;
     std::string_view TypeName() const override { return kTypeName; }
 
     // Labels let touches through to what is under them unless told otherwise.
@@ -36,6 +41,8 @@ public:
     void SetText(std::string text);
     int Size() const { return _size; }
     void SetSize(int size);
+    // The smallest size the label shrinks to to fit its rectangle.
+    int FloorSize() const;
     Color GetColor() const { return _color; }
     void SetColor(Color color);
 
@@ -60,6 +67,7 @@ private:
 
     std::string _text;
     int _size = kDefaultSize;
+    int _minSize = 0;  // 0: the default floor
     Color _color = Color::White();
     TextAlign _align = TextAlign::Left;
     TextVerticalAlign _verticalAlign = TextVerticalAlign::Middle;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "progress/game_mgr.h"
 #include "tables/rows/clearpoint_table.h"
 #include "tables/table_helper.h"
 #include "tests/play/play_session.h"
@@ -13,6 +14,7 @@
 namespace play_test {
 namespace {
 
+using Framework::DEFINE::eLanguage;
 using Framework::Table::TableHelper;
 using Framework::UI::ComboPercentCell;
 using Framework::UI::PlayTally;
@@ -102,10 +104,51 @@ TEST_F(ScoreRules, TheResultTextShowsTwiceTheKeyScoreWithTheItemWhateverItsValue
     tally.multiplier = 1.5f;
     const auto score = ScorePlay(tally);
     EXPECT_EQ(score.total, 1851) << "the total uses the item's value";
+    Framework::GameMgr::Instance().SetLanguage(eLanguage::LANG_KOR);
     const std::string text = Framework::UI::ResultCalcText(tally, score);
+    Framework::GameMgr::Instance().SetLanguage(eLanguage::LANG_ENG);
     EXPECT_NE(text.find("키 점수(2배) : 2468, 합산 점수 : 1851,  "), std::string::npos) << text;
     EXPECT_NE(text.find("콤보 가산점 0\n"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+}
+
+TEST_F(ScoreRules, TheResultTextIsInEachLanguageWithTheSameNumbers) {
+    PlayTally tally;
+    tally.keyScore = 1234;
+    tally.maxScore = 2000;
+    tally.hitCount = {0, 7, 8, 9};
+    tally.totalKeyCount = 24;
+    tally.longNoteAddPoint = 4321;
+    tally.burningTaps = 56;
+    tally.burningValue = 1000;
+    const auto score = ScorePlay(tally);
+    const std::string numbers[] = {std::to_string(score.percent),
+                                   std::to_string(score.clearBonus),
+                                   ": 9",
+                                   ": 8",
+                                   ": 7",
+                                   "4321",
+                                   std::to_string(score.burningBonus),
+                                   "56",
+                                   "1234",
+                                   std::to_string(score.total),
+                                   std::to_string(score.userExpGain),
+                                   std::to_string(score.stageExp)};
+    const auto hangul = [](const std::string& text) { return text.find("\xEC") != std::string::npos; };
+    for (int language = 0; language < static_cast<int>(eLanguage::LANG_NUM); ++language) {
+        Framework::GameMgr::Instance().SetLanguage(static_cast<eLanguage>(language));
+        const std::string text = Framework::UI::ResultCalcText(tally, score);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << language << ": " << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << language << ": every placeholder filled: " << text;
+        for (const std::string& number : numbers)
+            EXPECT_NE(text.find(number), std::string::npos) << number << " in " << text;
+        EXPECT_EQ(hangul(text), static_cast<eLanguage>(language) == eLanguage::LANG_KOR)
+            << language << ": " << text;
+    }
+    Framework::GameMgr::Instance().SetLanguage(eLanguage::LANG_ENG);
+    EXPECT_TRUE(
+        Framework::UI::ResultCalcText(tally, score)
+            .starts_with("Stage clear percent : " + std::to_string(score.percent) + " => Bonus points : "));
 }
 
 }  // namespace

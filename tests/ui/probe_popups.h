@@ -1,6 +1,6 @@
 // Test popups opened by name like the game's own, on a copy of the assets that holds their
 // templates. A probe logs its id when it terminates and the messages it receives, and closes
-// itself by its "btn_close".
+// itself by its "Btn_close".
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     bool RegisterControls() override {
-        ButtonAddListner("btn_close",
+        ButtonAddListner("Btn_close",
                          [this] { StartRoutine("ClosePopupRoutine", UIMgr::ClosePopupRoutine()); });
         return true;
     }
@@ -75,7 +75,7 @@ constexpr std::string_view kProbeTemplate = R"(<?xml version="1.0" encoding="utf
         <node name="txt_panel"><Text text="inner"/></node>
       </node>
     </node>
-    <node name="btn_close" position="0,-200" size="200,80"><Image color="#ffffff"/><Button/></node>
+    <node name="Btn_close" position="0,-200" size="200,80"><Image color="#ffffff"/><Button/></node>
   </node>
 </node>
 )";

@@ -2,6 +2,7 @@
 // control registry, fades and scene switches, the back key and sounds through the options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,13 +129,43 @@ TEST_F(PopupTest, APopupClosingItselfStaysForTheRestOfTheFrameOfThePress) {
     ASSERT_NE(popup, nullptr);
     engine::Handle<UIPopupBase> handle(popup);
     engine::Handle<engine::Node> popupTemplate(popup->UIROOT());
-    popup->FindControl<engine::Button>("btn_close")->Click();
+    popup->FindControl<engine::Button>("Btn_close")->Click();
     EXPECT_EQ(game.UI().GetPopupCount(), 1) << "closed one frame later";
     game.Frames(1);
     EXPECT_EQ(game.UI().GetPopupCount(), 0);
     EXPECT_FALSE(handle) << "the popup's component is destroyed";
     EXPECT_FALSE(popupTemplate) << "and its template";
     EXPECT_EQ(UIPopupBase::NextPopupID(), 10);
+}
+
+TEST_F(PopupTest, TheBackKeyPressesTheTopPopupsCloseButtonOnlyAndLeavesTheScreenAlone) {
+    UIPopupBase* lower = Open();
+    UIPopupBase* upper = Open();
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    engine::Handle<UIPopupBase> lowerHandle(lower);
+    game.Log().Clear();
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.UI().GetPopupCount(), 1) << "the top one closed";
+    EXPECT_EQ(game.Log().Count("UIPopupProbe terminate 11"), 1u);
+    EXPECT_TRUE(lowerHandle) << "the one below stays";
+    EXPECT_EQ(game.Log().Count("BACK!!"), 0u) << "the screen does not see the key";
+
+    lower->FindControl<engine::Button>("Btn_close")->SetInteractable(false);
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.UI().GetPopupCount(), 1) << "a close button that is off closes nothing";
+    lower->FindControl<engine::Button>("Btn_close")->SetInteractable(true);
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.UI().GetPopupCount(), 0);
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.Log().Count("BACK!!"), 1u) << "with no popup the screen has the key";
+    EXPECT_EQ(game.Scenes().CurrentSceneID(), SceneID::INTRO);
+}
+
+TEST_F(PopupTest, APopupWithoutACloseButtonStaysOnTheBackKey) {
+    ASSERT_NE(Open("UIPopupBare"), nullptr);
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.UI().GetPopupCount(), 1);
 }
 
 TEST_F(PopupTest, AMessageGoesToTheParentAndWithoutOneNowhere) {
@@ -246,6 +277,18 @@ TEST(UIScreens, TheBackKeyOnlyLogsOnTheLogoAndTheTitle) {
         game.PressKey(engine::Key::Escape);
         EXPECT_EQ(game.Log().Count(engine::LogLevel::Info, "BACK!!"), 1u);
         EXPECT_EQ(game.Scenes().CurrentSceneID(), screen);
+    }
+}
+
+TEST(UIScreens, ReturnAndSpaceStartFromTheTitleLikeTheStartButton) {
+    for (engine::Key key : {engine::Key::Return, engine::Key::Space}) {
+        GameSession game;
+        game.ReachTitle();
+        game.Frames(10);
+        game.PressKey(key);
+        EXPECT_GT(game.FramesUntilScene(SceneID::STAGE), 0) << engine::KeyName(key);
+        EXPECT_EQ(std::count(game.Calls().begin(), game.Calls().end(), "click"), 1)
+            << "the button's click sound";
     }
 }
 

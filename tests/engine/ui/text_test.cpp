@@ -115,6 +115,28 @@ TEST(UiText, AnUnchangedLabelIsSetOnce) {
     EXPECT_EQ(fixture.GetRenderer().LabelRasterizations(), before + 2);
 }
 
+TEST(UiText, ALabelTooLongForItsRectangleShrinksIntoItAndIsSetAgainWhenTheRectangleChanges) {
+    RenderFixture fixture;
+    Node* root = fixture.Build(R"(
+        <node name="ui"><Canvas/>
+          <node name="start" size="300,80"><Text text="Нажмите, чтобы начать" size="36" align="center" bold="true"/></node>
+        </node>)");
+    Node* start = root->FindChild("start");
+    fixture.Frame();
+    const std::size_t set = fixture.GetRenderer().LabelRasterizations();
+    EXPECT_GT(LitPixels(fixture, {-150, -40, 300, 80}), 500);
+    EXPECT_EQ(LitPixels(fixture, {150, -40, 40, 80}) + LitPixels(fixture, {-190, -40, 40, 80}), 0)
+        << "nothing past the rectangle's sides";
+
+    RectTransform::Of(*start).SetSizeDelta({200.0f, 80.0f});
+    fixture.Frame();
+    EXPECT_EQ(fixture.GetRenderer().LabelRasterizations(), set + 1) << "set again for the narrower box";
+    EXPECT_GT(LitPixels(fixture, {-100, -40, 200, 80}), 300);
+    EXPECT_EQ(LitPixels(fixture, {100, -40, 60, 80}) + LitPixels(fixture, {-160, -40, 60, 80}), 0);
+    fixture.Frame();
+    EXPECT_EQ(fixture.GetRenderer().LabelRasterizations(), set + 1) << "and kept while it stays";
+}
+
 TEST(UiText, AlignsInsideItsRectangle) {
     RenderFixture fixture;
     fixture.Build(R"(
