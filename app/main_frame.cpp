@@ -27,7 +27,8 @@ bool MainFrame::Initialize(engine::Node* refParent) {
 }
 
 void MainFrame::Terminate() {
-    if (Resource::ResourceMgr* resources = Resource::ResourceMgr::RegisteredInstance()) resources->Terminate();
+    if (Resource::ResourceMgr* resources = Resource::ResourceMgr::RegisteredInstance())
+        resources->Terminate();
     Render::RenderMgr::ReleaseComponent();
     _bValidFramework = false;
     ReleaseComponent();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-
 #include "engine/object/handle.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"

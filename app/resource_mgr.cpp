@@ -1,12 +1,12 @@
 #include "app/resource_mgr.h"
 
+#include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
-#include "engine/animation/animation_clip.h"
 #include "engine/core/log.h"
 #include "engine/materials/material_asset.h"
-#include "engine/render/texture.h"
 #include "engine/object/world.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/resources/template_library.h"
 
@@ -17,7 +17,8 @@ void ResourceMgr::Terminate() {
     ReleaseComponent();
 }
 
-engine::Node* ResourceMgr::Copy(const std::string& path, const std::string& failureLine, std::string_view name) {
+engine::Node* ResourceMgr::Copy(const std::string& path, const std::string& failureLine,
+                                std::string_view name) {
     engine::World& world = GetWorld();
     engine::TemplateLibrary* templates = world.GetServices().templates;
     if (!templates) {
@@ -47,13 +48,14 @@ engine::Node* ResourceMgr::GetSoundObj(int type) {
 
 engine::Node* ResourceMgr::GetFXObj(std::string_view fxName) {
     if (fxName.empty()) return nullptr;
-    return Copy("Prefabs/FX/fx_item/" + std::string(fxName), "FAILED GetFXObj : " + std::string(fxName), fxName);
+    return Copy("Prefabs/FX/fx_item/" + std::string(fxName), "FAILED GetFXObj : " + std::string(fxName),
+                fxName);
 }
 
 engine::Node* ResourceMgr::GetUITemplate(std::string_view templateName) {
     if (templateName.empty()) return nullptr;
-    return Copy("Prefabs/UI/" + std::string(templateName), "FAILED GetUITemplate : " + std::string(templateName),
-                templateName);
+    return Copy("Prefabs/UI/" + std::string(templateName),
+                "FAILED GetUITemplate : " + std::string(templateName), templateName);
 }
 
 engine::Node* ResourceMgr::GetUnit(std::string_view templateName) {
@@ -64,8 +66,8 @@ engine::Node* ResourceMgr::GetUnit(std::string_view templateName) {
 
 engine::Node* ResourceMgr::GetCreature(std::string_view templateName) {
     if (templateName.empty()) return nullptr;
-    return Copy("Prefabs/Creature/" + std::string(templateName), "FAILED GetCreature : " + std::string(templateName),
-                templateName);
+    return Copy("Prefabs/Creature/" + std::string(templateName),
+                "FAILED GetCreature : " + std::string(templateName), templateName);
 }
 
 std::shared_ptr<const engine::AudioClip> ResourceMgr::GetAudioClip(std::string_view audioName) {
@@ -78,9 +80,11 @@ std::shared_ptr<const engine::AudioClip> ResourceMgr::GetAudioClip(std::string_v
     return clip.Value();
 }
 
-std::shared_ptr<const engine::Texture> ResourceMgr::GetTexture2D(std::string_view textureName, bool bNeedTexturePath) {
+std::shared_ptr<const engine::Texture> ResourceMgr::GetTexture2D(std::string_view textureName,
+                                                                 bool bNeedTexturePath) {
     if (textureName.empty() || textureName == "0") return nullptr;
-    const std::string path = bNeedTexturePath ? "Textures/" + std::string(textureName) : std::string(textureName);
+    const std::string path =
+        bNeedTexturePath ? "Textures/" + std::string(textureName) : std::string(textureName);
     engine::ResourceLoader* resources = GetWorld().GetServices().resources;
     auto texture = resources ? engine::Texture::Load(*resources, path) : engine::Error("no resource loader");
     if (!texture) {

@@ -41,7 +41,8 @@ public:
     std::shared_ptr<const engine::AudioClip> GetAudioClip(std::string_view audioName);
     // "Textures/" + name when `bNeedTexturePath`, else the path as given; an empty name or "0"
     // (the tables' mark for no picture) is no request. Textures are shared, never copied.
-    std::shared_ptr<const engine::Texture> GetTexture2D(std::string_view textureName, bool bNeedTexturePath = true);
+    std::shared_ptr<const engine::Texture> GetTexture2D(std::string_view textureName,
+                                                        bool bNeedTexturePath = true);
     // "Anim/" + name. Clips never change once loaded, so the shared clip serves as the copy.
     std::shared_ptr<const engine::AnimationClip> GetAnimationClip(std::string_view animationName);
     // "Material/" + name, as a copy its user may change.

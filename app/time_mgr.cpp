@@ -11,7 +11,9 @@ bool TimeMgr::Initialize(engine::Node* refParent) {
     return true;
 }
 
-void TimeMgr::TimePauseAll() { _pauseTimes.fill(true); }
+void TimeMgr::TimePauseAll() {
+    _pauseTimes.fill(true);
+}
 
 void TimeMgr::Tick() {
     if (!_initialized || _timePauseAll) return;

@@ -27,8 +27,8 @@ struct DirectPlay {
 struct LaunchOptions {
     std::optional<DirectPlay> directPlay;
     bool autoplay = false;
-    std::filesystem::path reportFile;           // empty: no report
-    std::optional<std::uint32_t> seed;          // the shared generator's seed; the system's entropy when unset
+    std::filesystem::path reportFile;   // empty: no report
+    std::optional<std::uint32_t> seed;  // the shared generator's seed; the system's entropy when unset
     std::optional<DEFINE::eLanguage> language;  // this run's language; unset: the stored or the device's
 };
 

@@ -43,10 +43,12 @@ void RunFrame(World& world) {
 std::string FiveHundredNodeTemplate() {
     std::string text = "<node name=\"root\" position=\"0,0\">\n";
     for (int group = 0; group < 25; ++group) {
-        text += "  <node name=\"group_" + std::to_string(group) + "\" position=\"10,20\"><Passive value=\"1\"/>\n";
+        text += "  <node name=\"group_" + std::to_string(group) +
+                "\" position=\"10,20\"><Passive value=\"1\"/>\n";
         for (int leaf = 0; leaf < 19; ++leaf) {
-            text += "    <node name=\"img_" + std::to_string(leaf) + "\" position=\"1,2\" scale=\"1,1\"><Passive value=\"" +
-                    std::to_string(leaf) + "\"/></node>\n";
+            text += "    <node name=\"img_" + std::to_string(leaf) +
+                    "\" position=\"1,2\" scale=\"1,1\"><Passive value=\"" + std::to_string(leaf) +
+                    "\"/></node>\n";
         }
         text += "  </node>\n";
     }

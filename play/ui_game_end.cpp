@@ -36,7 +36,8 @@ void UIGame::GamePlayEnd() {
 
     PlayTally tally;
     tally.keyScore = _judge.StagePlayScore();
-    tally.maxScore = _currSongTable ? Table::MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
+    tally.maxScore =
+        _currSongTable ? Table::MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
     tally.hitCount = _judge.HitCounts();
     tally.totalKeyCount = _judge.TotalKeyCount();
     tally.longNoteAddPoint = _judge.LongNoteAddPoint();

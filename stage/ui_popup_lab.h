@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/object/handle.h"
-#include "ui/click_delay.h"
 #include "ui/back_key_popup.h"
+#include "ui/click_delay.h"
 #include "ui/ui_popup_base.h"
 
 namespace engine {

@@ -10,8 +10,8 @@
 
 #include "app/define/game_enums.h"
 #include "engine/object/handle.h"
-#include "ui/click_delay.h"
 #include "ui/back_key_popup.h"
+#include "ui/click_delay.h"
 #include "ui/ui_popup_base.h"
 
 namespace engine {

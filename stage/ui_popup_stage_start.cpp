@@ -19,8 +19,8 @@
 #include "engine/ui/text.h"
 #include "progress/game_mgr.h"
 #include "quiz/ui_popup_quiz.h"
-#include "stage/ui_popup_ad_reward.h"
 #include "stage/song_list.h"
+#include "stage/ui_popup_ad_reward.h"
 #include "tables/base_tables.h"
 #include "tables/table_helper.h"
 #include "ui/format_text.h"
@@ -163,9 +163,11 @@ void UIPopupStageStart::Terminate() {
 void UIPopupStageStart::ReceiveMessage(int nMessage, std::string_view /*szCallUID*/, int /*nValue*/) {
     if (nMessage == DEFINE::UI_MESSAGE::UI_MESSAGE_AD_SKIPPED) _rewardPending = false;
     // A finished video grants once, however often the ad service reports it.
-    if (nMessage != DEFINE::UI_MESSAGE::UI_MESSAGE_AD_REWARDAD || !std::exchange(_rewardPending, false)) return;
+    if (nMessage != DEFINE::UI_MESSAGE::UI_MESSAGE_AD_REWARDAD || !std::exchange(_rewardPending, false))
+        return;
     UIMgr* ui = UIMgr::RegisteredInstance();
-    if (auto* reward = ui ? ui->AddUIPopup<UIPopupADReward>() : nullptr) reward->InitData(kAdRewardItem, kAdRewardCount);
+    if (auto* reward = ui ? ui->AddUIPopup<UIPopupADReward>() : nullptr)
+        reward->InitData(kAdRewardItem, kAdRewardCount);
 }
 
 void UIPopupStageStart::SetStage(int nStage, std::uint32_t nStartUnitIDX, std::uint32_t nSelectUnitIDX) {

@@ -15,8 +15,8 @@
 
 #include "app/define/common_define.h"
 #include "engine/object/handle.h"
-#include "ui/click_delay.h"
 #include "ui/back_key_popup.h"
+#include "ui/click_delay.h"
 #include "ui/stage_popups.h"
 #include "ui/ui_popup_base.h"
 

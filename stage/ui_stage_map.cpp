@@ -42,8 +42,7 @@ void UIStage::InitStage() {
     GameMgr& game = GameMgr::Instance();
     if (game.Play().ShowStageInfo()) {
         const std::uint32_t unit = _nextStageUnitStartIDX != 0 ? _nextStageUnitStartIDX : _completeUnitEndIDX;
-        if (auto* card = UIMgr::Instance().AddUIPopup<UIPopupLAB>())
-            card->InitData(static_cast<int>(unit));
+        if (auto* card = UIMgr::Instance().AddUIPopup<UIPopupLAB>()) card->InitData(static_cast<int>(unit));
         game.Play().SetShowStageInfo(false);
     }
     RefreshTexts();

@@ -68,8 +68,7 @@ void UIStage::OnBtnClickStage(int nValue) {
         return;
     }
     if (_stageMode == DEFINE::eSTAGE_MODE::EDUCATION_MODE) {
-        if (auto* card = UIMgr::Instance().AddUIPopup<UIPopupLAB>())
-            card->InitData(unit);
+        if (auto* card = UIMgr::Instance().AddUIPopup<UIPopupLAB>()) card->InitData(unit);
         return;
     }
     const Table::StageTable* stage = Table::TableHelper::GetStageTable(unit);

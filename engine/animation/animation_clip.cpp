@@ -84,7 +84,8 @@ Result<AnimationTrack> ReadTrack(AttributeReader& element) {
     const std::string_view name = ElementName(element);
     const auto known = std::find_if(kProperties.begin(), kProperties.end(),
                                     [&](const PropertyName& property) { return property.name == name; });
-    if (known == kProperties.end()) return element.ErrorAt("", "unknown track " + element.Element() + " in a clip");
+    if (known == kProperties.end())
+        return element.ErrorAt("", "unknown track " + element.Element() + " in a clip");
     AnimationTrack track;
     track.property = known->property;
     if (Status read = element.Read("node", track.nodePath); !read) return read.GetError();
@@ -118,14 +119,17 @@ std::array<float, 4> AnimationTrack::SampleNumbers(float time) const {
     const float span = times[low + 1] - times[low];
     const float t = span > 0.0f ? (time - times[low]) / span : 1.0f;
     std::array<float, 4> result{};
-    for (std::size_t i = 0; i < result.size(); ++i) result[i] = values[low][i] + (values[low + 1][i] - values[low][i]) * t;
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = values[low][i] + (values[low + 1][i] - values[low][i]) * t;
     return result;
 }
 
-AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap, std::vector<AnimationTrack> tracks)
+AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap,
+                             std::vector<AnimationTrack> tracks)
     : _name(std::move(name)), _length(length), _wrap(wrap), _tracks(std::move(tracks)) {}
 
-Result<std::shared_ptr<const AnimationClip>> AnimationClip::Parse(AttributeReader& settings, std::string name) {
+Result<std::shared_ptr<const AnimationClip>> AnimationClip::Parse(AttributeReader& settings,
+                                                                  std::string name) {
     if (ElementName(settings) != "clip") {
         return settings.ErrorAt("", "the document element must be <clip>, not " + settings.Element());
     }
@@ -148,14 +152,15 @@ Result<std::shared_ptr<const AnimationClip>> AnimationClip::Parse(AttributeReade
     if (!settings.Has("length")) {
         length = lastKey;
     } else if (length < lastKey) {
-        return settings.ErrorAt("length", "length " + std::to_string(length) + " ends before the last key at " +
-                                              std::to_string(lastKey));
+        return settings.ErrorAt("length", "length " + std::to_string(length) +
+                                              " ends before the last key at " + std::to_string(lastKey));
     }
     if (Status complete = settings.CheckAllRead(); !complete) return complete.GetError();
     return std::make_shared<const AnimationClip>(std::move(name), length, wrap, std::move(tracks));
 }
 
-Result<std::shared_ptr<const AnimationClip>> AnimationClip::ParseText(std::string_view text, const std::string& file,
+Result<std::shared_ptr<const AnimationClip>> AnimationClip::ParseText(std::string_view text,
+                                                                      const std::string& file,
                                                                       std::string name) {
     auto settings = ReadSettingsText(text, file);
     if (!settings) return settings.GetError();
@@ -178,8 +183,10 @@ float WrapTime(float time, float length, WrapMode wrap) {
     if (length <= 0.0f) return 0.0f;
     switch (wrap) {
         case WrapMode::Once:
-        case WrapMode::ClampForever: return std::clamp(time, 0.0f, length);
-        case WrapMode::Loop: return std::fmod(std::max(time, 0.0f), length);
+        case WrapMode::ClampForever:
+            return std::clamp(time, 0.0f, length);
+        case WrapMode::Loop:
+            return std::fmod(std::max(time, 0.0f), length);
         case WrapMode::PingPong: {
             const float phase = std::fmod(std::max(time, 0.0f), 2.0f * length);
             return phase <= length ? phase : 2.0f * length - phase;
@@ -188,7 +195,9 @@ float WrapTime(float time, float length, WrapMode wrap) {
     return 0.0f;
 }
 
-bool PlayEnded(float time, float length, WrapMode wrap) { return wrap == WrapMode::Once && time >= length; }
+bool PlayEnded(float time, float length, WrapMode wrap) {
+    return wrap == WrapMode::Once && time >= length;
+}
 
 Status ReadWrapMode(AttributeReader& settings, std::string_view name, WrapMode& out) {
     return settings.ReadChoice(name, out,

@@ -3,7 +3,8 @@
 //
 //   <?xml version="1.0" encoding="utf-8"?>
 //   <clip length="1.0" wrap="loop">               <!-- both optional: last key time, once -->
-//     <position node="body">                      <!-- node: a path of child names below the animated node -->
+//     <position node="body">                      <!-- node: a path of child names below the animated node
+//     -->
 //       <key time="0" value="0,0"/>
 //       <key time="0.5" value="0,12"/>
 //     </position>
@@ -46,7 +47,7 @@ bool IsDiscrete(AnimatedProperty property);
 struct AnimationTrack {
     std::string nodePath;  // empty: the animated node itself
     AnimatedProperty property = AnimatedProperty::Position;
-    std::vector<float> times;                 // ascending
+    std::vector<float> times;                  // ascending
     std::vector<std::array<float, 4>> values;  // numeric keys (active: 0 or 1)
     std::vector<std::string> sprites;          // sprite keys
 
@@ -61,8 +62,8 @@ public:
 
     // Parses clip settings (see ReadSettingsTree); `name` is the clip's name, usually the file name.
     static Result<std::shared_ptr<const AnimationClip>> Parse(AttributeReader& settings, std::string name);
-    static Result<std::shared_ptr<const AnimationClip>> ParseText(std::string_view text, const std::string& file,
-                                                                  std::string name);
+    static Result<std::shared_ptr<const AnimationClip>> ParseText(std::string_view text,
+                                                                  const std::string& file, std::string name);
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }

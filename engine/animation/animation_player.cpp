@@ -40,7 +40,8 @@ Status AnimationPlayer::Configure(AttributeReader& attributes) {
     if (Status read = attributes.Read("playOnStart", _playOnStart); !read) return read;
     if (Status read = ReadRequest(attributes, false); !read) return read;
     for (AttributeReader& clip : attributes.Children()) {
-        if (clip.Element() != "<clip>") return clip.ErrorAt("", "unexpected " + clip.Element() + " inside <AnimationPlayer>");
+        if (clip.Element() != "<clip>")
+            return clip.ErrorAt("", "unexpected " + clip.Element() + " inside <AnimationPlayer>");
         if (Status read = ReadRequest(clip, true); !read) return read;
     }
     return Status::Success();
@@ -94,7 +95,9 @@ void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> clip, std::st
     _states.push_back(State{std::move(name), std::move(clip), wrap});
 }
 
-bool AnimationPlayer::Play() { return !_states.empty() && Play(_states.front().name); }
+bool AnimationPlayer::Play() {
+    return !_states.empty() && Play(_states.front().name);
+}
 
 bool AnimationPlayer::Play(std::string_view name) {
     State* chosen = Find(name);

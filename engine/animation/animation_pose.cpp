@@ -25,8 +25,9 @@ AnimationPose::Channel& AnimationPose::ChannelFor(std::string_view nodePath, Ani
         if (channel.property == property && channel.nodePath == nodePath) return channel;
     }
     // Kept in property order, so that colour is applied before alpha.
-    const auto at = std::upper_bound(_channels.begin(), _channels.end(), property,
-                                     [](AnimatedProperty wanted, const Channel& other) { return wanted < other.property; });
+    const auto at = std::upper_bound(
+        _channels.begin(), _channels.end(), property,
+        [](AnimatedProperty wanted, const Channel& other) { return wanted < other.property; });
     Channel channel;
     channel.nodePath = nodePath;
     channel.property = property;
@@ -59,9 +60,15 @@ void AnimationPose::ApplyChannel(const Channel& channel, Node& node) {
     for (std::size_t i = 0; i < value.size(); ++i) value[i] = channel.sum[i] / channel.weight;
     AnimationTarget* target = node.GetComponent<AnimationTarget>();
     switch (channel.property) {
-        case AnimatedProperty::Position: node.SetLocalPosition({value[0], value[1]}); break;
-        case AnimatedProperty::Scale: node.SetLocalScale({value[0], value[1]}); break;
-        case AnimatedProperty::Rotation: node.SetLocalRotation(value[0]); break;
+        case AnimatedProperty::Position:
+            node.SetLocalPosition({value[0], value[1]});
+            break;
+        case AnimatedProperty::Scale:
+            node.SetLocalScale({value[0], value[1]});
+            break;
+        case AnimatedProperty::Rotation:
+            node.SetLocalRotation(value[0]);
+            break;
         case AnimatedProperty::Color:
             if (target) target->SetAnimatedColor({value[0], value[1], value[2], value[3]});
             break;
@@ -72,7 +79,9 @@ void AnimationPose::ApplyChannel(const Channel& channel, Node& node) {
                 target->SetAnimatedColor(color);
             }
             break;
-        case AnimatedProperty::Active: node.SetActive(channel.discrete >= 0.5f); break;
+        case AnimatedProperty::Active:
+            node.SetActive(channel.discrete >= 0.5f);
+            break;
         case AnimatedProperty::Sprite:
             if (target) target->SetAnimatedSprite(channel.sprite);
             break;

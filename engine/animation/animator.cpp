@@ -13,7 +13,8 @@ Status Animator::Configure(AttributeReader& attributes) {
     if (Status read = attributes.Read("controller", _controllerPath); !read) return read;
     const bool hasInline = attributes.Has("default") || !attributes.Children().empty();
     if (!_controllerPath.empty()) {
-        if (hasInline) return attributes.ErrorAt("controller", "<Animator> takes a controller or states, not both");
+        if (hasInline)
+            return attributes.ErrorAt("controller", "<Animator> takes a controller or states, not both");
         return Status::Success();
     }
     if (!hasInline) return attributes.ErrorAt("", "<Animator> needs a controller or states");
@@ -32,7 +33,8 @@ void Animator::OnCreate() {
     if (!_controllerPath.empty()) {
         auto controller = LoadAnimatorController(*resources, _controllerPath);
         if (!controller) {
-            LogError("Animator - controller of node '" + GetNode().Name() + "': " + controller.GetError().Describe());
+            LogError("Animator - controller of node '" + GetNode().Name() +
+                     "': " + controller.GetError().Describe());
             return;
         }
         SetController(controller.Value());
@@ -46,7 +48,9 @@ void Animator::OnCreate() {
     _inline.reset();
 }
 
-void Animator::Tick() { Advance(GetWorld().Time().DeltaTime()); }
+void Animator::Tick() {
+    Advance(GetWorld().Time().DeltaTime());
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
@@ -56,7 +60,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (_controller) Play(_controller->defaultState);
 }
 
-bool Animator::Play(std::string_view state) { return CrossFade(state, 0.0f); }
+bool Animator::Play(std::string_view state) {
+    return CrossFade(state, 0.0f);
+}
 
 bool Animator::CrossFade(std::string_view state, float seconds) {
     const AnimatorState* target = _controller ? _controller->Find(state) : nullptr;
@@ -91,7 +97,9 @@ std::string_view Animator::CurrentState() const {
     return _layers.empty() ? std::string_view{} : std::string_view(_layers.back().state->name);
 }
 
-float Animator::CurrentStateTime() const { return _layers.empty() ? 0.0f : _layers.back().time; }
+float Animator::CurrentStateTime() const {
+    return _layers.empty() ? 0.0f : _layers.back().time;
+}
 
 float Animator::StateWeight(std::string_view state) const {
     float weight = 0.0f;

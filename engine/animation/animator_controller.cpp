@@ -11,7 +11,8 @@ namespace {
 
 Result<AnimatorState> ReadState(AttributeReader& settings) {
     if (settings.Element() != "<state>") {
-        return settings.ErrorAt("", "unexpected " + settings.Element() + " in an animator (expected <state>)");
+        return settings.ErrorAt("",
+                                "unexpected " + settings.Element() + " in an animator (expected <state>)");
     }
     AnimatorState state;
     state.line = settings.ErrorAt("", {}).line;
@@ -26,13 +27,15 @@ Result<AnimatorState> ReadState(AttributeReader& settings) {
         state.wrap = wrap;
     }
     if (state.name.empty()) return settings.ErrorAt("name", "<state> needs a name");
-    if (state.clipPath.empty()) return settings.ErrorAt("clip", "<state name=\"" + state.name + "\"> needs a clip");
+    if (state.clipPath.empty())
+        return settings.ErrorAt("clip", "<state name=\"" + state.name + "\"> needs a clip");
     if (state.speed < 0.0f) return settings.ErrorAt("speed", "speed cannot be negative");
     if (state.fade < 0.0f) return settings.ErrorAt("fade", "fade cannot be negative");
     return state;
 }
 
-Result<std::shared_ptr<const AnimatorController>> Finish(Result<AttributeReader> settings, ResourceLoader& resources) {
+Result<std::shared_ptr<const AnimatorController>> Finish(Result<AttributeReader> settings,
+                                                         ResourceLoader& resources) {
     if (!settings) return settings.GetError();
     AttributeReader& root = settings.Value();
     if (root.Element() != "<animator>") {
@@ -84,8 +87,9 @@ Status AnimatorController::LoadClips(ResourceLoader& resources) {
     for (AnimatorState& state : states) {
         auto clip = LoadAnimationClip(resources, state.clipPath);
         if (!clip) {
-            return Error{"clip '" + state.clipPath + "' of state '" + state.name + "': " + clip.GetError().Describe(),
-                         file, state.line};
+            return Error{
+                "clip '" + state.clipPath + "' of state '" + state.name + "': " + clip.GetError().Describe(),
+                file, state.line};
         }
         state.clip = clip.Value();
     }

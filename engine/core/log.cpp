@@ -15,9 +15,12 @@ std::vector<LogCapture*>& ActiveCaptures() {
 
 SDL_LogPriority ToSdl(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return SDL_LOG_PRIORITY_INFO;
-        case LogLevel::Warning: return SDL_LOG_PRIORITY_WARN;
-        case LogLevel::Error: return SDL_LOG_PRIORITY_ERROR;
+        case LogLevel::Info:
+            return SDL_LOG_PRIORITY_INFO;
+        case LogLevel::Warning:
+            return SDL_LOG_PRIORITY_WARN;
+        case LogLevel::Error:
+            return SDL_LOG_PRIORITY_ERROR;
     }
     return SDL_LOG_PRIORITY_ERROR;
 }
@@ -36,11 +39,19 @@ void Log(LogLevel level, std::string_view text) {
     }
 }
 
-void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
-void LogError(std::string_view text) { Log(LogLevel::Error, text); }
+void LogInfo(std::string_view text) {
+    Log(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    Log(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    Log(LogLevel::Error, text);
+}
 
-LogCapture::LogCapture(Echo echo) : _echo(echo) { ActiveCaptures().push_back(this); }
+LogCapture::LogCapture(Echo echo) : _echo(echo) {
+    ActiveCaptures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = ActiveCaptures();

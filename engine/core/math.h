@@ -32,14 +32,13 @@ struct Affine2D {
         return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position};
     }
 
-    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + translation.x, b * p.x + d * p.y + translation.y}; }
+    Vec2 Apply(Vec2 p) const {
+        return {a * p.x + c * p.y + translation.x, b * p.x + d * p.y + translation.y};
+    }
 
     Affine2D operator*(const Affine2D& inner) const {
-        return {a * inner.a + c * inner.b,
-                b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,
-                Apply(inner.translation)};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, Apply(inner.translation)};
     }
 
     // Inverse of a non-degenerate transform; a degenerate one (zero scale) maps everything to the origin.

@@ -24,7 +24,9 @@ void Device::KeepScreenOn(bool keepOn) {
     }
 }
 
-void Device::FixOrientationLandscapeLeft() { SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft"); }
+void Device::FixOrientationLandscapeLeft() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
+}
 
 void Device::InitializeVibration() {
     if (_haptic || _headless) return;
@@ -42,7 +44,8 @@ void Device::Vibrate(int milliseconds) {
     // Once: a game vibrates on every hit, and a log line each time would bury everything else.
     if (_vibrationLogged) return;
     _vibrationLogged = true;
-    LogInfo("Device - vibrate " + std::to_string(milliseconds) + " ms requested; no vibration motor (logged once)");
+    LogInfo("Device - vibrate " + std::to_string(milliseconds) +
+            " ms requested; no vibration motor (logged once)");
 }
 
 std::string Device::Language() const {
@@ -59,7 +62,8 @@ std::string Device::Language() const {
 bool Device::OpenUrl(std::string_view url) {
     // Addresses come from data files: never let one name a local file or another scheme.
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        LogWarning("Device - refused to open '" + std::string(url) + "': only http and https addresses are opened");
+        LogWarning("Device - refused to open '" + std::string(url) +
+                   "': only http and https addresses are opened");
         return false;
     }
     if (_headless) {

@@ -42,7 +42,10 @@ using CodecPointer = std::unique_ptr<AVCodecContext, CodecFreer>;
 
 Result<CodecPointer> OpenCodec(const AVStream& stream, const std::string& file) {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-    if (!codec) return Error{"no decoder for the movie's " + std::string(av_get_media_type_string(stream.codecpar->codec_type)), file};
+    if (!codec)
+        return Error{"no decoder for the movie's " +
+                         std::string(av_get_media_type_string(stream.codecpar->codec_type)),
+                     file};
     CodecPointer context(avcodec_alloc_context3(codec));
     if (!context) return Error{"out of memory opening a decoder", file};
     if (const int code = avcodec_parameters_to_context(context.get(), stream.codecpar); code < 0) {
@@ -97,7 +100,8 @@ Result<std::unique_ptr<MovieDecoder>> MovieDecoder::Open(const std::filesystem::
     if (!video) return video.GetError();
     state->video = std::move(video).Value();
     if (withSound) {
-        state->soundStream = av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, state->videoStream, nullptr, 0);
+        state->soundStream =
+            av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, state->videoStream, nullptr, 0);
         if (state->soundStream >= 0) {
             auto sound = OpenCodec(*opened->streams[state->soundStream], state->file);
             if (sound) state->sound = std::move(sound).Value();  // a movie without its sound still plays
@@ -107,27 +111,36 @@ Result<std::unique_ptr<MovieDecoder>> MovieDecoder::Open(const std::filesystem::
     return std::unique_ptr<MovieDecoder>(new MovieDecoder(std::move(state)));
 }
 
-int MovieDecoder::Width() const { return _state->video->width; }
-int MovieDecoder::Height() const { return _state->video->height; }
-bool MovieDecoder::HasSound() const { return _state->sound != nullptr; }
+int MovieDecoder::Width() const {
+    return _state->video->width;
+}
+int MovieDecoder::Height() const {
+    return _state->video->height;
+}
+bool MovieDecoder::HasSound() const {
+    return _state->sound != nullptr;
+}
 
 double MovieDecoder::DurationSeconds() const {
     const AVStream& stream = *_state->input->streams[_state->videoStream];
-    if (stream.duration != AV_NOPTS_VALUE) return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
-    if (_state->input->duration != AV_NOPTS_VALUE) return static_cast<double>(_state->input->duration) / AV_TIME_BASE;
+    if (stream.duration != AV_NOPTS_VALUE)
+        return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    if (_state->input->duration != AV_NOPTS_VALUE)
+        return static_cast<double>(_state->input->duration) / AV_TIME_BASE;
     return 0.0;
 }
 
 void MovieDecoder::State::Convert(const AVFrame& decoded, MovieFrame& out) {
-    scaler.reset(sws_getCachedContext(scaler.release(), decoded.width, decoded.height,
-                                      static_cast<AVPixelFormat>(decoded.format), decoded.width, decoded.height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(sws_getCachedContext(
+        scaler.release(), decoded.width, decoded.height, static_cast<AVPixelFormat>(decoded.format),
+        decoded.width, decoded.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     pixels.resize(static_cast<std::size_t>(decoded.width) * static_cast<std::size_t>(decoded.height) * 4);
     std::uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
     const int strides[4] = {decoded.width * 4, 0, 0, 0};
     sws_scale(scaler.get(), decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
     const AVStream& stream = *input->streams[videoStream];
-    const std::int64_t stamp = decoded.best_effort_timestamp != AV_NOPTS_VALUE ? decoded.best_effort_timestamp : 0;
+    const std::int64_t stamp =
+        decoded.best_effort_timestamp != AV_NOPTS_VALUE ? decoded.best_effort_timestamp : 0;
     const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
     out.width = decoded.width;
     out.height = decoded.height;
@@ -140,7 +153,8 @@ Status MovieDecoder::State::Resample(AVFrame& decoded, const SoundSink& sink) {
         SwrContext* created = nullptr;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         if (swr_alloc_set_opts2(&created, &stereo, AV_SAMPLE_FMT_S16, kSoundFrequency, &decoded.ch_layout,
-                                static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0, nullptr) < 0 ||
+                                static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0,
+                                nullptr) < 0 ||
             swr_init(created) < 0) {
             swr_free(&created);
             return Error{"cannot convert the movie's sound", file};
@@ -150,8 +164,9 @@ Status MovieDecoder::State::Resample(AVFrame& decoded, const SoundSink& sink) {
     const int room = swr_get_out_samples(resampler.get(), decoded.nb_samples);
     samples.resize(static_cast<std::size_t>(room) * kSoundChannels * 2);
     std::uint8_t* out[1] = {samples.data()};
-    const int converted = swr_convert(resampler.get(), out, room, const_cast<const std::uint8_t**>(decoded.extended_data),
-                                      decoded.nb_samples);
+    const int converted =
+        swr_convert(resampler.get(), out, room, const_cast<const std::uint8_t**>(decoded.extended_data),
+                    decoded.nb_samples);
     if (converted < 0) return Error{"cannot convert the movie's sound", file};
     if (sink) sink(std::span(samples.data(), static_cast<std::size_t>(converted) * kSoundChannels * 2));
     return Status::Success();
@@ -181,7 +196,8 @@ Status MovieDecoder::State::Feed(const SoundSink& sink) {
     if (read < 0) return Error{"cannot read movie: " + Describe(read), file};
     Status fed;
     if (packet->stream_index == videoStream) {
-        if (const int code = avcodec_send_packet(video.get(), packet.get()); code < 0 && code != AVERROR(EAGAIN)) {
+        if (const int code = avcodec_send_packet(video.get(), packet.get());
+            code < 0 && code != AVERROR(EAGAIN)) {
             fed = Error{"cannot decode movie: " + Describe(code), file};
         }
     } else if (sound && packet->stream_index == soundStream) {
@@ -201,7 +217,8 @@ Result<bool> MovieDecoder::NextFrame(MovieFrame& frame, const SoundSink& sink) {
             return true;
         }
         if (received == AVERROR_EOF) return false;
-        if (received != AVERROR(EAGAIN)) return Error{"cannot decode movie: " + Describe(received), state.file};
+        if (received != AVERROR(EAGAIN))
+            return Error{"cannot decode movie: " + Describe(received), state.file};
         if (state.inputDone) return false;
         if (Status fed = state.Feed(sink); !fed) return fed.GetError();
     }

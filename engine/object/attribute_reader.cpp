@@ -20,8 +20,8 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 }  // namespace
 
-AttributeReader::AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes,
-                                 int line)
+AttributeReader::AttributeReader(std::string file, std::string element,
+                                 std::vector<AttributeEntry> attributes, int line)
     : _file(std::move(file)),
       _element(std::move(element)),
       _attributes(std::move(attributes)),
@@ -54,8 +54,8 @@ Error AttributeReader::ErrorAt(std::string_view name, std::string message) const
 }
 
 Error AttributeReader::BadValue(const AttributeEntry& entry, std::string_view expected) const {
-    return Error{"bad value '" + entry.value + "' for attribute '" + entry.name + "' of " + _element + " (expected " +
-                     std::string(expected) + ")",
+    return Error{"bad value '" + entry.value + "' for attribute '" + entry.name + "' of " + _element +
+                     " (expected " + std::string(expected) + ")",
                  _file, entry.line};
 }
 
@@ -118,7 +118,8 @@ Status AttributeReader::CheckAllRead() const {
         }
     }
     if (!_children.empty() && !_childrenTaken) {
-        return Error{"unexpected " + _children.front()._element + " inside " + _element, _file, _children.front()._line};
+        return Error{"unexpected " + _children.front()._element + " inside " + _element, _file,
+                     _children.front()._line};
     }
     for (const AttributeReader& child : _children) {
         if (Status checked = child.CheckAllRead(); !checked) return checked;

@@ -25,17 +25,18 @@ struct AttributeEntry {
 
 class AttributeReader {
 public:
-    AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes, int line = 0);
+    AttributeReader(std::string file, std::string element, std::vector<AttributeEntry> attributes,
+                    int line = 0);
 
     bool Has(std::string_view name) const;
 
     // Each Read leaves `out` unchanged when the attribute is absent.
     Status Read(std::string_view name, std::string& out);
-    Status Read(std::string_view name, bool& out);      // "true" or "false"
+    Status Read(std::string_view name, bool& out);  // "true" or "false"
     Status Read(std::string_view name, int& out);
     Status Read(std::string_view name, float& out);
-    Status Read(std::string_view name, Vec2& out);      // "x,y"
-    Status Read(std::string_view name, Color& out);     // "#rrggbb" or "#rrggbbaa"
+    Status Read(std::string_view name, Vec2& out);   // "x,y"
+    Status Read(std::string_view name, Color& out);  // "#rrggbb" or "#rrggbbaa"
     template <typename Enum>
     Status ReadChoice(std::string_view name, Enum& out,
                       std::initializer_list<std::pair<std::string_view, Enum>> choices);

@@ -19,7 +19,8 @@ constexpr HideFlags operator|(HideFlags a, HideFlags b) {
     return static_cast<HideFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
 constexpr bool HasFlag(HideFlags flags, HideFlags flag) {
-    return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
+    return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) ==
+           static_cast<std::uint8_t>(flag);
 }
 
 }  // namespace engine

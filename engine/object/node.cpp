@@ -42,7 +42,8 @@ bool Node::SetParent(Node* parent, bool keepWorldTransform) {
 
     if (keepWorldTransform) {
         const Vec2 parentScale = parent ? parent->WorldScale() : Vec2{1.0f, 1.0f};
-        _localPosition = parent ? parent->LocalToWorld().Inverse().Apply(world.translation) : world.translation;
+        _localPosition =
+            parent ? parent->LocalToWorld().Inverse().Apply(world.translation) : world.translation;
         _localRotation = worldRotation - (parent ? parent->WorldRotation() : 0.0f);
         _localScale = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : 0.0f,
                        parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f};
@@ -52,7 +53,8 @@ bool Node::SetParent(Node* parent, bool keepWorldTransform) {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     auto& siblings = _parent ? _parent->_children : _world->_roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -111,11 +113,17 @@ void Node::SetWorldPosition(Vec2 position) {
     _localPosition = _parent ? _parent->LocalToWorld().Inverse().Apply(position) : position;
 }
 
-float Node::WorldRotation() const { return _localRotation + (_parent ? _parent->WorldRotation() : 0.0f); }
+float Node::WorldRotation() const {
+    return _localRotation + (_parent ? _parent->WorldRotation() : 0.0f);
+}
 
-void Node::SetWorldRotation(float degrees) { _localRotation = degrees - (_parent ? _parent->WorldRotation() : 0.0f); }
+void Node::SetWorldRotation(float degrees) {
+    _localRotation = degrees - (_parent ? _parent->WorldRotation() : 0.0f);
+}
 
-Vec2 Node::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+Vec2 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
 
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();

@@ -66,7 +66,9 @@ public:
     void SetLocalScale(Vec2 scale) { _localScale = scale; }
     float LocalRotation() const { return _localRotation; }
     void SetLocalRotation(float degrees) { _localRotation = degrees; }
-    Affine2D LocalToParent() const { return Affine2D::FromTransform(_localPosition, _localRotation, _localScale); }
+    Affine2D LocalToParent() const {
+        return Affine2D::FromTransform(_localPosition, _localRotation, _localScale);
+    }
     Affine2D LocalToWorld() const;
     Vec2 WorldPosition() const { return LocalToWorld().translation; }
     void SetWorldPosition(Vec2 position);

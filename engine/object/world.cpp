@@ -24,9 +24,13 @@ World::~World() {
     if (g_activeWorld == this) g_activeWorld = nullptr;
 }
 
-World* World::Active() { return g_activeWorld; }
+World* World::Active() {
+    return g_activeWorld;
+}
 
-void World::MakeActive() { g_activeWorld = this; }
+void World::MakeActive() {
+    g_activeWorld = this;
+}
 
 Node* World::CreateNode(std::string name, Node* parent) {
     std::unique_ptr<Node> node(new Node(*this, std::move(name)));
@@ -64,17 +68,21 @@ void World::LoadStartScene() {
 
 void World::BroadcastApplicationPause(bool paused) {
     VisitNodes([&](Node& node) {
-        for (std::size_t i = 0; i < node.ComponentCount(); ++i) node.ComponentAt(i).OnApplicationPause(paused);
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+            node.ComponentAt(i).OnApplicationPause(paused);
     });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
     VisitNodes([&](Node& node) {
-        for (std::size_t i = 0; i < node.ComponentCount(); ++i) node.ComponentAt(i).OnApplicationFocus(focused);
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+            node.ComponentAt(i).OnApplicationFocus(focused);
     });
 }
 
-void World::OnComponentAdded(Component& component) { _pendingStart.emplace_back(&component); }
+void World::OnComponentAdded(Component& component) {
+    _pendingStart.emplace_back(&component);
+}
 
 void World::SetTicking(Component& component, bool ticking) {
     component._ticking = ticking;
@@ -115,7 +123,8 @@ void World::TickComponents() {
 }
 
 std::size_t World::TickingCount() const {
-    return static_cast<std::size_t>(std::count_if(_ticking.begin(), _ticking.end(), [](Component* c) { return c; }));
+    return static_cast<std::size_t>(
+        std::count_if(_ticking.begin(), _ticking.end(), [](Component* c) { return c; }));
 }
 
 void World::RunOnDestroy(Node& node) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-Status RegisterParticleTypes(TypeRegistry& types) { return types.Register<ParticleSystem>(); }
+Status RegisterParticleTypes(TypeRegistry& types) {
+    return types.Register<ParticleSystem>();
+}
 
 }  // namespace engine

@@ -28,13 +28,15 @@ std::vector<std::string> SplitTags(std::string_view text) {
 Status BoxCollider2D::Configure(AttributeReader& attributes) {
     bool trigger = true;
     std::string reactTo;
-    for (Status status : {attributes.Read("w", _size.x), attributes.Read("h", _size.y),
-                          attributes.Read("offset", _offset), attributes.Read("trigger", trigger),
-                          attributes.Read("reactTo", reactTo)}) {
+    for (Status status :
+         {attributes.Read("w", _size.x), attributes.Read("h", _size.y), attributes.Read("offset", _offset),
+          attributes.Read("trigger", trigger), attributes.Read("reactTo", reactTo)}) {
         if (!status) return status;
     }
-    if (!trigger) return attributes.ErrorAt("trigger", "only trigger colliders are supported (trigger=\"true\")");
-    if (_size.x <= 0.0f || _size.y <= 0.0f) return attributes.ErrorAt("w", "a collider needs a width and height above 0");
+    if (!trigger)
+        return attributes.ErrorAt("trigger", "only trigger colliders are supported (trigger=\"true\")");
+    if (_size.x <= 0.0f || _size.y <= 0.0f)
+        return attributes.ErrorAt("w", "a collider needs a width and height above 0");
     _reactTo = SplitTags(reactTo);
     return Status::Success();
 }

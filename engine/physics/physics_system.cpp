@@ -14,7 +14,9 @@ namespace {
 // frame deltas, exact to far better than a microsecond.
 constexpr double kClockSlack = 1e-7;
 
-bool Gone(const BoxCollider2D& collider) { return collider.IsDestroying(); }
+bool Gone(const BoxCollider2D& collider) {
+    return collider.IsDestroying();
+}
 
 // Hands one side of a contact to the components of `self`'s node, stopping as soon as either
 // node is marked for destruction by a handler.
@@ -28,9 +30,15 @@ void Deliver(const BoxCollider2D& self, const BoxCollider2D& other, TriggerPhase
         Component& component = node.ComponentAt(i);
         if (component.IsDestroying()) continue;
         switch (phase) {
-            case TriggerPhase::Enter: component.OnTriggerEnter(partner); break;
-            case TriggerPhase::Stay: component.OnTriggerStay(partner); break;
-            case TriggerPhase::Exit: component.OnTriggerExit(partner); break;
+            case TriggerPhase::Enter:
+                component.OnTriggerEnter(partner);
+                break;
+            case TriggerPhase::Stay:
+                component.OnTriggerStay(partner);
+                break;
+            case TriggerPhase::Exit:
+                component.OnTriggerExit(partner);
+                break;
         }
     }
 }
@@ -46,17 +54,26 @@ PhysicsSystem::PhysicsSystem(World& world)
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::Register(BoxCollider2D& collider) { _simulation->triggers.Add(collider); }
+void PhysicsSystem::Register(BoxCollider2D& collider) {
+    _simulation->triggers.Add(collider);
+}
 
-void PhysicsSystem::Unregister(BoxCollider2D& collider) { _simulation->triggers.Remove(collider); }
+void PhysicsSystem::Unregister(BoxCollider2D& collider) {
+    _simulation->triggers.Remove(collider);
+}
 
-std::size_t PhysicsSystem::ColliderCount() const { return _simulation->triggers.ColliderCount(); }
+std::size_t PhysicsSystem::ColliderCount() const {
+    return _simulation->triggers.ColliderCount();
+}
 
-std::size_t PhysicsSystem::TouchingCount() const { return _simulation->triggers.TouchingCount(); }
+std::size_t PhysicsSystem::TouchingCount() const {
+    return _simulation->triggers.TouchingCount();
+}
 
 void PhysicsSystem::StepSimulation(double /*scaledDeltaSeconds*/) {
     // The frame's delta is already in the world's clock, which counts without rounding drift.
-    const auto due = static_cast<std::uint64_t>(std::floor(_world.Time().Time() / kStepSeconds + kClockSlack));
+    const auto due =
+        static_cast<std::uint64_t>(std::floor(_world.Time().Time() / kStepSeconds + kClockSlack));
     if (due <= _steps) return;
     if (due - _steps > kMaxStepsPerFrame) _steps = due - kMaxStepsPerFrame;
     while (_steps < due) Step();
@@ -64,7 +81,8 @@ void PhysicsSystem::StepSimulation(double /*scaledDeltaSeconds*/) {
 
 void PhysicsSystem::Step() {
     ++_steps;
-    const std::vector<TriggerContact>& contacts = _simulation->triggers.Step(static_cast<float>(kStepSeconds));
+    const std::vector<TriggerContact>& contacts =
+        _simulation->triggers.Step(static_cast<float>(kStepSeconds));
     for (const TriggerContact& contact : contacts) {
         const BoxCollider2D* a = contact.a.Get();
         const BoxCollider2D* b = contact.b.Get();

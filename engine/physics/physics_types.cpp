@@ -5,6 +5,8 @@
 
 namespace engine {
 
-Status RegisterPhysicsTypes(TypeRegistry& types) { return types.Register<BoxCollider2D>(); }
+Status RegisterPhysicsTypes(TypeRegistry& types) {
+    return types.Register<BoxCollider2D>();
+}
 
 }  // namespace engine

@@ -33,7 +33,9 @@ Pose PoseOf(const BoxCollider2D& collider) {
     const Vec2 scale = node.WorldScale();
     const Vec2 size = collider.Size() * Vec2{std::abs(scale.x), std::abs(scale.y)};
     const Vec2 offset = collider.Offset() * scale;
-    return {{position.x, position.y}, node.WorldRotation() * kDegreesToRadians, {size.x * 0.5f, size.y * 0.5f},
+    return {{position.x, position.y},
+            node.WorldRotation() * kDegreesToRadians,
+            {size.x * 0.5f, size.y * 0.5f},
             {offset.x, offset.y}};
 }
 
@@ -76,8 +78,8 @@ struct TriggerWorld::State final : b2ContactListener {
     void Reshape(Body& entry, const Pose& pose) {
         if (entry.fixture) entry.body->DestroyFixture(entry.fixture);
         b2PolygonShape box;
-        box.SetAsBox(std::max(pose.halfSize.x, b2_linearSlop), std::max(pose.halfSize.y, b2_linearSlop), pose.center,
-                     0.0f);
+        box.SetAsBox(std::max(pose.halfSize.x, b2_linearSlop), std::max(pose.halfSize.y, b2_linearSlop),
+                     pose.center, 0.0f);
         b2FixtureDef fixture;
         fixture.shape = &box;
         fixture.isSensor = true;
@@ -109,7 +111,8 @@ struct TriggerWorld::State final : b2ContactListener {
         if (!entry.body) {
             Create(entry, pose);
         } else if (!(pose == entry.pose)) {
-            if (pose.halfSize != entry.pose.halfSize || pose.center != entry.pose.center) Reshape(entry, pose);
+            if (pose.halfSize != entry.pose.halfSize || pose.center != entry.pose.center)
+                Reshape(entry, pose);
             entry.body->SetTransform(pose.position, pose.angle);
             entry.pose = pose;
         }
@@ -141,7 +144,8 @@ void TriggerWorld::Add(BoxCollider2D& collider) {
 
 void TriggerWorld::Remove(BoxCollider2D& collider) {
     auto& bodies = _state->bodies;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const State::Body& b) { return b.collider == &collider; });
+    auto it = std::find_if(bodies.begin(), bodies.end(),
+                           [&](const State::Body& b) { return b.collider == &collider; });
     if (it == bodies.end()) return;
     _state->DestroyBody(*it);
     bodies.erase(it);
@@ -157,7 +161,9 @@ const std::vector<TriggerContact>& TriggerWorld::Step(float seconds) {
     return state.contacts;
 }
 
-std::size_t TriggerWorld::ColliderCount() const { return _state->bodies.size(); }
+std::size_t TriggerWorld::ColliderCount() const {
+    return _state->bodies.size();
+}
 
 std::size_t TriggerWorld::TouchingCount() const {
     std::size_t touching = 0;

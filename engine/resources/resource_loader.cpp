@@ -4,9 +4,8 @@
 #include <span>
 #include <sstream>
 
-#include "engine/core/log.h"
-
 #include "engine/core/file_text.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

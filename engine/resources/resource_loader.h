@@ -71,7 +71,8 @@ Result<std::shared_ptr<const Asset>> ResourceLoader::Load(std::string_view resou
         return std::static_pointer_cast<const Asset>(std::get<std::shared_ptr<const void>>(it->second));
     }
     Result<std::filesystem::path> file = Resolve(resourcePath, kind);
-    Result<std::shared_ptr<const Asset>> asset = file ? decode(file.Value()) : Result<std::shared_ptr<const Asset>>(file.GetError());
+    Result<std::shared_ptr<const Asset>> asset =
+        file ? decode(file.Value()) : Result<std::shared_ptr<const Asset>>(file.GetError());
     if (asset) {
         _cache.emplace(std::move(key), std::shared_ptr<const void>(asset.Value()));
     } else {

@@ -33,7 +33,7 @@ public:
     };
 
     struct promise_type {
-        RoutineRecord* record = nullptr;   // the scheduler entry this routine runs in
+        RoutineRecord* record = nullptr;       // the scheduler entry this routine runs in
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
         std::exception_ptr exception;
 

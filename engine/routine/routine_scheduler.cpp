@@ -16,7 +16,8 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-void RoutineScheduler::Start(const Object& owner, std::string_view ownerType, std::string name, Routine routine) {
+void RoutineScheduler::Start(const Object& owner, std::string_view ownerType, std::string name,
+                             Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
     auto record = std::make_unique<RoutineRecord>();
@@ -67,10 +68,14 @@ void RoutineScheduler::BeginWait(RoutineRecord& record, RoutineWait wait, double
 bool RoutineScheduler::IsDue(const RoutineRecord& record) const {
     const bool laterFrame = _time.FrameCount() > record.waitFrame;
     switch (record.wait) {
-        case RoutineWait::NextFrame: return laterFrame;
-        case RoutineWait::Seconds: return laterFrame && _time.Time() >= record.wakeTime;
-        case RoutineWait::Condition: return laterFrame && record.condition();
-        default: return false;
+        case RoutineWait::NextFrame:
+            return laterFrame;
+        case RoutineWait::Seconds:
+            return laterFrame && _time.Time() >= record.wakeTime;
+        case RoutineWait::Condition:
+            return laterFrame && record.condition();
+        default:
+            return false;
     }
 }
 
@@ -118,10 +123,11 @@ void RoutineScheduler::Resume(RoutineRecord& record) {
             try {
                 std::rethrow_exception(record.root.promise().exception);
             } catch (const std::exception& error) {
-                LogError("Routine '" + record.name + "' of " + record.ownerType + " ended by an exception: " +
-                         error.what());
+                LogError("Routine '" + record.name + "' of " + record.ownerType +
+                         " ended by an exception: " + error.what());
             } catch (...) {
-                LogError("Routine '" + record.name + "' of " + record.ownerType + " ended by an unknown exception");
+                LogError("Routine '" + record.name + "' of " + record.ownerType +
+                         " ended by an unknown exception");
             }
         }
         record.stopRequested = false;

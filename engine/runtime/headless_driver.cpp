@@ -18,7 +18,9 @@ void HeadlessDriver::RunFrames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count && !_runtime.QuitRequested(); ++i) _runtime.RunFrame();
 }
 
-void HeadlessDriver::RunSeconds(double seconds) { RunFrames(static_cast<std::uint64_t>(std::llround(seconds / _step))); }
+void HeadlessDriver::RunSeconds(double seconds) {
+    RunFrames(static_cast<std::uint64_t>(std::llround(seconds / _step)));
+}
 
 bool HeadlessDriver::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
     Start();

@@ -26,7 +26,8 @@ PlayerNotice& PlayerNotice::Show(World& world, std::string text) {
     const OverlayPlace strip{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {1600.0f, 56.0f}};
     Node& panel = overlay::AddPanel(canvas, "img_strip", kStrip, strip);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
-    overlay::AddLabel(panel, "txt_notice", text, kTextSize, kInk, OverlayPlace::Fill()).SetRaycastTarget(false);
+    overlay::AddLabel(panel, "txt_notice", text, kTextSize, kInk, OverlayPlace::Fill())
+        .SetRaycastTarget(false);
     canvas.SetActive(true);
     PlayerNotice& notice = *node.AddComponent<PlayerNotice>();
     notice._message = std::move(text);

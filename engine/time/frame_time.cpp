@@ -9,7 +9,8 @@ void FrameTime::Advance(double realDeltaSeconds) {
     _realTime += real;
     _time += real * _timeScale;
     // The first frame seeds the average so it does not ramp up from zero.
-    _smoothDeltaTime = _frameCount == 0 ? _deltaTime : _smoothDeltaTime + (_deltaTime - _smoothDeltaTime) * kSmoothing;
+    _smoothDeltaTime =
+        _frameCount == 0 ? _deltaTime : _smoothDeltaTime + (_deltaTime - _smoothDeltaTime) * kSmoothing;
     ++_frameCount;
 }
 

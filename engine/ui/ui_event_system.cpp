@@ -91,7 +91,8 @@ void UiEventSystem::Began(const Touch& touch) {
 }
 
 std::vector<UiEventSystem::Press>::iterator UiEventSystem::FindPress(int fingerId) {
-    return std::find_if(_presses.begin(), _presses.end(), [fingerId](const Press& press) { return press.fingerId == fingerId; });
+    return std::find_if(_presses.begin(), _presses.end(),
+                        [fingerId](const Press& press) { return press.fingerId == fingerId; });
 }
 
 void UiEventSystem::Moved(const Touch& touch) {

@@ -12,9 +12,14 @@ LocalDateTime LocalDateTime::Now() {
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto sinceSecond = now.time_since_epoch() - duration_cast<std::chrono::seconds>(now.time_since_epoch());
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec,
+    const auto sinceSecond =
+        now.time_since_epoch() - duration_cast<std::chrono::seconds>(now.time_since_epoch());
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
             static_cast<int>(duration_cast<milliseconds>(sinceSecond).count())};
 }
 

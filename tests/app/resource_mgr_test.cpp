@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/common_function.h"
-#include "engine/render/material.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
 #include "engine/runtime/headless_driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -86,17 +86,18 @@ TEST(ResourceNames, TemplatePathsAndFileNamesSplitAsScreensExpect) {
         const char* withoutFolders;
         const char* fileName;
     };
-    for (const Case& c : {Case{"Sound/song_01.mp3", "song_01.mp3", "song_01"}, Case{"unit/element/Fe", "Fe", "Fe"},
-                          Case{"plain", "plain", "plain"}, Case{"Prefabs/Creature/nuklet_1", "nuklet_1", "nuklet_1"},
-                          Case{"a.b.c", "a.b.c", "a.b"}}) {
+    for (const Case& c :
+         {Case{"Sound/song_01.mp3", "song_01.mp3", "song_01"}, Case{"unit/element/Fe", "Fe", "Fe"},
+          Case{"plain", "plain", "plain"}, Case{"Prefabs/Creature/nuklet_1", "nuklet_1", "nuklet_1"},
+          Case{"a.b.c", "a.b.c", "a.b"}}) {
         EXPECT_EQ(ResourceMgr::RemoveTemplatePath(c.path), c.withoutFolders);
         EXPECT_EQ(Common::CommonFunction::_SplitFileName(c.path), c.fileName);
     }
 }
 
 TEST(CommonFunction, AnimationNamesByJudgement) {
-    using DEFINE::eAnimState;
     using Common::CommonFunction;
+    using DEFINE::eAnimState;
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_IDLE), "Henry_idle");
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_GREAT), "Henry_good");
     EXPECT_EQ(CommonFunction::GetAnimName(eAnimState::ANIM_STATE_PERFECT), "Henry_perfect");
@@ -128,7 +129,8 @@ protected:
 
 TEST_F(ResourceMgrAssetsTest, TexturesClipsAndMaterialsLoadByTheirFolders) {
     EXPECT_NE(resources.GetTexture2D("unit/element/element_026"), nullptr);
-    EXPECT_EQ(resources.GetTexture2D("unit/element/element_026"), resources.GetTexture2D("unit/element/element_026"))
+    EXPECT_EQ(resources.GetTexture2D("unit/element/element_026"),
+              resources.GetTexture2D("unit/element/element_026"))
         << "textures are shared";
     EXPECT_NE(resources.GetTexture2D("Textures/bg/title", false), nullptr) << "a raw path from a table";
     EXPECT_NE(resources.GetAnimationClip("Henry_idle"), nullptr);
@@ -147,7 +149,8 @@ TEST_F(ResourceMgrAssetsTest, TexturesClipsAndMaterialsLoadByTheirFolders) {
     EXPECT_EQ(resources.GetTexture2D("ui/none"), nullptr);
     EXPECT_EQ(resources.GetAnimationClip("none"), nullptr);
     EXPECT_EQ(resources.GetMaterial("none"), nullptr);
-    for (const char* line : {"FAILED GetTexture2D : ui/none", "FAILED GetAnimationClip : none", "FAILED GetMaterial : none"}) {
+    for (const char* line :
+         {"FAILED GetTexture2D : ui/none", "FAILED GetAnimationClip : none", "FAILED GetMaterial : none"}) {
         EXPECT_EQ(log.Count(line), 1u) << line;
     }
 }

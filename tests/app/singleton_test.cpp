@@ -1,8 +1,9 @@
+#include "app/singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "app/component_singleton.h"
 #include "app/persistent_component_singleton.h"
-#include "app/singleton.h"
 #include "engine/core/log.h"
 #include "tests/support/object_frame.h"
 

@@ -27,8 +27,9 @@ namespace {
 struct Loaders {
     Loaders() : resources(std::filesystem::path("/nonexistent-fuzz-assets")), templates(resources, types) {
         for (const engine::Status& registered :
-             {engine::RegisterUiTypes(types), engine::RegisterAudioTypes(types), engine::RegisterAnimationTypes(types),
-              engine::RegisterParticleTypes(types), engine::RegisterPhysicsTypes(types)}) {
+             {engine::RegisterUiTypes(types), engine::RegisterAudioTypes(types),
+              engine::RegisterAnimationTypes(types), engine::RegisterParticleTypes(types),
+              engine::RegisterPhysicsTypes(types)}) {
             if (!registered) __builtin_trap();
         }
         templates.SetLayoutType(std::string(engine::RectTransform::kTypeName));

@@ -70,8 +70,8 @@ inline std::string ChartRow(int index, int direction, const std::vector<ChartNot
         return text;
     };
     return "<row><lndex>" + std::to_string(index) + "</lndex><LineGroup>0</LineGroup><Direction>" +
-           std::to_string(direction) + "</Direction><ElementKey>" + values(keys) + "</ElementKey><ElementKeyPress>" +
-           values(holds) + "</ElementKeyPress></row>";
+           std::to_string(direction) + "</Direction><ElementKey>" + values(keys) +
+           "</ElementKey><ElementKeyPress>" + values(holds) + "</ElementKeyPress></row>";
 }
 
 inline std::string TwoLaneChart(const std::vector<ChartNote>& lane0, const std::vector<ChartNote>& lane1) {
@@ -79,8 +79,8 @@ inline std::string TwoLaneChart(const std::vector<ChartNote>& lane0, const std::
 <table><file>NoteTable</file><colums>
 <column name="lndex" type="u32"/><column name="LineGroup" type="u32"/><column name="Direction" type="u32"/>
 <column name="ElementKey" type="u32[]"/><column name="ElementKeyPress" type="u32[]"/>
-</colums><data>)" + ChartRow(10001, 1, lane0) +
-           ChartRow(10002, 2, lane1) + "</data></table>\n";
+</colums><data>)" +
+           ChartRow(10001, 1, lane0) + ChartRow(10002, 2, lane1) + "</data></table>\n";
 }
 
 class PlaySession {
@@ -115,10 +115,13 @@ public:
         return ui ? ui->CurrentUI<UIGame>() : nullptr;
     }
     void Frames(std::uint64_t count) { _driver.RunFrames(count); }
-    bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) { return _driver.RunUntil(done, maxFrames); }
+    bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
+        return _driver.RunUntil(done, maxFrames);
+    }
     // Through the count-down to the first frame of play.
     void StartPlay() {
-        ASSERT_TRUE(RunUntil([this] { return Screen() && Screen()->GameStarted(); }, 600)) << "play did not start";
+        ASSERT_TRUE(RunUntil([this] { return Screen() && Screen()->GameStarted(); }, 600))
+            << "play did not start";
     }
     // Frames until the play clock reads `elapsed` seconds (the first frame at or after it).
     void RunToElapsed(double elapsed) {
@@ -134,7 +137,8 @@ public:
     const stGameUnit* Note(int lane, int slot) { return Screen()->NoteAt(lane, slot); }
     float DistanceToZone(int lane, int slot) {
         const stGameUnit* note = Note(lane, slot);
-        return std::fabs(note->_unitObject.Get()->LocalPosition().x - Screen()->GoalNode(lane / 2)->LocalPosition().x);
+        return std::fabs(note->_unitObject.Get()->LocalPosition().x -
+                         Screen()->GoalNode(lane / 2)->LocalPosition().x);
     }
 
     engine::Vec2 KeyCentre(int lane) {
@@ -142,7 +146,9 @@ public:
         return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
     }
     // A finger on a lane's key, read at the next frame.
-    void FingerDown(int finger, int lane) { engine::Input::Active()->InjectTouchDown(finger, KeyCentre(lane)); }
+    void FingerDown(int finger, int lane) {
+        engine::Input::Active()->InjectTouchDown(finger, KeyCentre(lane));
+    }
     void FingerUp(int finger, int lane) { engine::Input::Active()->InjectTouchUp(finger, KeyCentre(lane)); }
 
     std::string LogTail(std::size_t count) const {

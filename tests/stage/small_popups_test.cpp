@@ -61,8 +61,9 @@ TEST_F(StagePopupTest, TheSmallResultPopupsShowMovesAndMinutesAndSeconds) {
         const char* move;
         const char* time;
     };
-    const Case cases[] = {{3, 89.9f, "3", "01:29"},     {0, 0.0f, "0", "00:00"},  {41, 59.99f, "41", "00:59"},
-                          {12, 3600.5f, "12", "60:00"}, {7, -5.0f, "7", "00:00"}, {250, 754.0f, "250", "12:34"}};
+    const Case cases[] = {{3, 89.9f, "3", "01:29"},    {0, 0.0f, "0", "00:00"},
+                          {41, 59.99f, "41", "00:59"}, {12, 3600.5f, "12", "60:00"},
+                          {7, -5.0f, "7", "00:00"},    {250, 754.0f, "250", "12:34"}};
     for (const char* name : {"UIPopupSuccess", "UIPopupFail"}) {
         auto* popup = Open<UIPopupMoveTime>(name);
         ASSERT_NE(popup, nullptr);

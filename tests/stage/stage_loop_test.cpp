@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app_root/game_app.h"
-#include "play/play_report.h"
 #include "engine/runtime/runtime.h"
 #include "play/auto_player.h"
+#include "play/play_report.h"
 #include "play/ui_game.h"
 #include "tests/stage/stage_loop_session.h"
 #include "tests/support/screenshots.h"

@@ -16,7 +16,8 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     RecordingComponent() = default;
-    RecordingComponent(std::vector<std::string>& journal, bool ticks = false) : _journal(&journal), _ticks(ticks) {}
+    RecordingComponent(std::vector<std::string>& journal, bool ticks = false)
+        : _journal(&journal), _ticks(ticks) {}
 
     void OnCreate() override {
         Record("create");

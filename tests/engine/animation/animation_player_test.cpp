@@ -1,9 +1,10 @@
+#include "engine/animation/animation_player.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/animation/animation_player.h"
 #include "engine/runtime/headless_driver.h"
 #include "tests/engine/animation/animation_target_double.h"
 #include "tests/support/temp_folder.h"
@@ -136,9 +137,10 @@ TEST_F(AnimationPlayerTest, TemplatesNameClipsAndRefuseStrangers) {
     EXPECT_EQ(player->GetWrapMode("big"), WrapMode::Once);
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1.5f);
 
-    auto bad = templates.Parse("<node name=\"x\">\n  <AnimationPlayer>\n    <clip path=\"Anim/a\" speed=\"2\"/>\n"
-                               "  </AnimationPlayer>\n</node>",
-                               "Prefabs/bad.xml");
+    auto bad = templates.Parse(
+        "<node name=\"x\">\n  <AnimationPlayer>\n    <clip path=\"Anim/a\" speed=\"2\"/>\n"
+        "  </AnimationPlayer>\n</node>",
+        "Prefabs/bad.xml");
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.GetError().Describe(), "Prefabs/bad.xml:3: unknown attribute 'speed' on <clip>");
 }

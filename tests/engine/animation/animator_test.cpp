@@ -1,8 +1,9 @@
+#include "engine/animation/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/runtime/headless_driver.h"
@@ -23,12 +24,14 @@ void WriteFile(const std::filesystem::path& file, std::string_view text) {
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
-        WriteFile(_assets.Path() / "Anim" / "at_0.xml",
-                  "<clip wrap=\"loop\"><position><key time=\"0\" value=\"0,0\"/><key time=\"1\" value=\"0,0\"/>"
-                  "</position></clip>");
-        WriteFile(_assets.Path() / "Anim" / "at_100.xml",
-                  "<clip wrap=\"loop\"><position><key time=\"0\" value=\"100,0\"/><key time=\"1\" value=\"100,0\"/>"
-                  "</position></clip>");
+        WriteFile(
+            _assets.Path() / "Anim" / "at_0.xml",
+            "<clip wrap=\"loop\"><position><key time=\"0\" value=\"0,0\"/><key time=\"1\" value=\"0,0\"/>"
+            "</position></clip>");
+        WriteFile(
+            _assets.Path() / "Anim" / "at_100.xml",
+            "<clip wrap=\"loop\"><position><key time=\"0\" value=\"100,0\"/><key time=\"1\" value=\"100,0\"/>"
+            "</position></clip>");
         WriteFile(_assets.Path() / "Anim" / "hop.xml",
                   "<clip length=\"0.25\"><position><key time=\"0\" value=\"0,50\"/></position></clip>");
         WriteFile(_assets.Path() / "Anim" / "nuklet.xml", R"(<animator default="Idle">
@@ -50,7 +53,8 @@ protected:
         return checked ? templates.Instantiate(*checked.Value(), _driver->GetWorld()) : nullptr;
     }
     Animator& Creature() {
-        engine::Node* node = Instantiate(R"(<node name="creature"><Animator controller="Anim/nuklet"/></node>)");
+        engine::Node* node =
+            Instantiate(R"(<node name="creature"><Animator controller="Anim/nuklet"/></node>)");
         return *node->GetComponent<Animator>();
     }
 
@@ -136,12 +140,14 @@ TEST_F(AnimatorTest, BadGraphsAreErrorsNamingFileAndLine) {
         auto checked = templates.Parse(text, "Prefabs/bad.xml");
         return checked ? std::string("(parsed)") : checked.GetError().Describe();
     };
-    EXPECT_EQ(error("<node name=\"x\">\n  <Animator>\n    <state name=\"A\" clip=\"Anim/at_0\" loop=\"true\"/>\n"
-                    "  </Animator>\n</node>"),
-              "Prefabs/bad.xml:3: unknown attribute 'loop' on <state>");
-    EXPECT_EQ(error("<node name=\"x\">\n  <Animator default=\"C\">\n    <state name=\"A\" clip=\"Anim/at_0\"/>\n"
-                    "  </Animator>\n</node>"),
-              "Prefabs/bad.xml:2: default state 'C' does not exist");
+    EXPECT_EQ(
+        error("<node name=\"x\">\n  <Animator>\n    <state name=\"A\" clip=\"Anim/at_0\" loop=\"true\"/>\n"
+              "  </Animator>\n</node>"),
+        "Prefabs/bad.xml:3: unknown attribute 'loop' on <state>");
+    EXPECT_EQ(
+        error("<node name=\"x\">\n  <Animator default=\"C\">\n    <state name=\"A\" clip=\"Anim/at_0\"/>\n"
+              "  </Animator>\n</node>"),
+        "Prefabs/bad.xml:2: default state 'C' does not exist");
     EXPECT_EQ(error("<node name=\"x\">\n  <Animator>\n    <state name=\"A\" clip=\"Anim/at_0\" next=\"Z\"/>\n"
                     "  </Animator>\n</node>"),
               "Prefabs/bad.xml:3: state 'A' goes on to 'Z', which does not exist");
@@ -150,10 +156,12 @@ TEST_F(AnimatorTest, BadGraphsAreErrorsNamingFileAndLine) {
               "Prefabs/bad.xml:4: state 'A' given twice");
     EXPECT_EQ(error("<node name=\"x\">\n  <Animator controller=\"Anim/nuklet\" default=\"A\"/>\n</node>"),
               "Prefabs/bad.xml:2: <Animator> takes a controller or states, not both");
-    EXPECT_EQ(error("<node name=\"x\">\n  <Animator/>\n</node>"), "Prefabs/bad.xml:2: <Animator> needs a controller or states");
+    EXPECT_EQ(error("<node name=\"x\">\n  <Animator/>\n</node>"),
+              "Prefabs/bad.xml:2: <Animator> needs a controller or states");
 
     WriteFile(_assets.Path() / "Anim" / "lost.xml",
-              "<animator>\n  <state name=\"A\" clip=\"Anim/at_0\"/>\n  <state name=\"B\" clip=\"Anim/none\"/>\n</animator>");
+              "<animator>\n  <state name=\"A\" clip=\"Anim/at_0\"/>\n  <state name=\"B\" "
+              "clip=\"Anim/none\"/>\n</animator>");
     engine::ResourceLoader& resources = _driver->GetRuntime().Resources();
     auto lost = engine::LoadAnimatorController(resources, "Anim/lost");
     ASSERT_FALSE(lost);

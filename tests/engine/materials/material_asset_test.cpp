@@ -1,8 +1,9 @@
+#include "engine/materials/material_asset.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/materials/material_asset.h"
 #include "engine/resources/resource_loader.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,7 +17,8 @@ std::string ParseError(std::string_view text) {
 TEST(MaterialAsset, ParametersLoadByResourcePathAndAreShared) {
     testing_support::TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "Material");
-    std::ofstream(assets.Path() / "Material" / "longnotetail_mat.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
+    std::ofstream(assets.Path() / "Material" / "longnotetail_mat.xml")
+        << R"(<?xml version="1.0" encoding="utf-8"?>
 <material>
   <!-- 1: the whole tail shows -->
   <float name="_TailValue" value="1"/>
@@ -34,7 +36,8 @@ TEST(MaterialAsset, ParametersLoadByResourcePathAndAreShared) {
 }
 
 TEST(MaterialAsset, InstancesAreIndependentOfTheAssetAndOfEachOther) {
-    auto asset = engine::ParseMaterial("<material><float name=\"_TailValue\" value=\"1\"/></material>", "m.xml");
+    auto asset =
+        engine::ParseMaterial("<material><float name=\"_TailValue\" value=\"1\"/></material>", "m.xml");
     ASSERT_TRUE(asset);
     auto left = engine::InstantiateMaterial(*asset.Value());
     auto right = engine::InstantiateMaterial(*asset.Value());
@@ -55,12 +58,17 @@ TEST(MaterialAsset, BadFilesAreErrorsNamingFileAndLine) {
               "Material/bad.xml:2: unknown element <color> in a material");
     EXPECT_EQ(ParseError("<material>\n  <float name=\"_A\" value=\"1\" unit=\"px\"/>\n</material>"),
               "Material/bad.xml:2: unknown attribute 'unit' on <float>");
-    EXPECT_EQ(ParseError("<material>\n  <float value=\"1\"/>\n</material>"), "Material/bad.xml:2: <float> without a name");
-    EXPECT_EQ(ParseError("<material>\n  <float name=\"_A\" value=\"1\"/>\n  <float name=\"_A\" value=\"2\"/>\n</material>"),
+    EXPECT_EQ(ParseError("<material>\n  <float value=\"1\"/>\n</material>"),
+              "Material/bad.xml:2: <float> without a name");
+    EXPECT_EQ(ParseError("<material>\n  <float name=\"_A\" value=\"1\"/>\n  <float name=\"_A\" "
+                         "value=\"2\"/>\n</material>"),
               "Material/bad.xml:3: parameter '_A' given twice");
-    EXPECT_EQ(ParseError("<material shader=\"x\"/>"), "Material/bad.xml:1: unknown attribute 'shader' on <material>");
-    EXPECT_EQ(ParseError("<shader/>"), "Material/bad.xml:1: the document element must be <material>, not <shader>");
-    EXPECT_EQ(ParseError("<material>\n  1\n</material>"), "Material/bad.xml:1: unexpected text inside <material>");
+    EXPECT_EQ(ParseError("<material shader=\"x\"/>"),
+              "Material/bad.xml:1: unknown attribute 'shader' on <material>");
+    EXPECT_EQ(ParseError("<shader/>"),
+              "Material/bad.xml:1: the document element must be <material>, not <shader>");
+    EXPECT_EQ(ParseError("<material>\n  1\n</material>"),
+              "Material/bad.xml:1: unexpected text inside <material>");
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ TEST(World, DestroyingTheWorldRunsEveryOnDestroyAndLeavesNoObject) {
     {
         World world;
         Node* root = world.CreateNode("root");
-        for (int i = 0; i < 10; ++i) world.CreateNode("leaf", root)->AddComponent<RecordingComponent>(journal);
+        for (int i = 0; i < 10; ++i)
+            world.CreateNode("leaf", root)->AddComponent<RecordingComponent>(journal);
     }
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "leaf:destroy"), 10);
     EXPECT_EQ(Object::LiveCount(), before);

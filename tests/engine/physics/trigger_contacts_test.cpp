@@ -198,10 +198,14 @@ TEST_F(TriggerContactsTest, TemplatesCarryColliders) {
     EXPECT_FALSE(collider->ReactsTo("Note"));
     EXPECT_EQ(Physics().ColliderCount(), 1u);
 
-    auto solid = templates.Parse("<node name=\"x\">\n  <BoxCollider2D w=\"1\" h=\"1\" trigger=\"false\"/>\n</node>", "Prefabs/bad.xml");
+    auto solid =
+        templates.Parse("<node name=\"x\">\n  <BoxCollider2D w=\"1\" h=\"1\" trigger=\"false\"/>\n</node>",
+                        "Prefabs/bad.xml");
     ASSERT_FALSE(solid);
-    EXPECT_EQ(solid.GetError().Describe(), "Prefabs/bad.xml:2: only trigger colliders are supported (trigger=\"true\")");
-    auto flat = templates.Parse("<node name=\"x\">\n  <BoxCollider2D w=\"0\" h=\"1\"/>\n</node>", "Prefabs/bad.xml");
+    EXPECT_EQ(solid.GetError().Describe(),
+              "Prefabs/bad.xml:2: only trigger colliders are supported (trigger=\"true\")");
+    auto flat =
+        templates.Parse("<node name=\"x\">\n  <BoxCollider2D w=\"0\" h=\"1\"/>\n</node>", "Prefabs/bad.xml");
     ASSERT_FALSE(flat);
     EXPECT_EQ(flat.GetError().line, 2);
 }

@@ -14,8 +14,8 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
-#include "tests/engine/prefs/store_test_support.h"
 #include "tests/engine/prefs/file_bytes.h"
+#include "tests/engine/prefs/store_test_support.h"
 
 namespace engine {
 namespace {

@@ -59,7 +59,8 @@ TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndFreezeAtZero) {
         int frames;  // of 0.1 s each
         bool expectDone;
     };
-    for (const Case& c : {Case{1.0f, 4, false}, Case{1.0f, 5, true}, Case{2.0f, 3, true}, Case{0.0f, 100, false}}) {
+    for (const Case& c :
+         {Case{1.0f, 4, false}, Case{1.0f, 5, true}, Case{2.0f, 3, true}, Case{0.0f, 100, false}}) {
         World scaled;
         Host& owner = *scaled.CreateNode("host")->AddComponent<Host>();
         scaled.Time().SetTimeScale(c.timeScale);
@@ -219,7 +220,8 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnErrorLine) {
     };
     host.StartRoutine("fade", failing());
     RunObjectFrame(world);
-    EXPECT_EQ(log.Count(LogLevel::Error, "Routine 'fade' of Tests.RoutineHost ended by an exception: fade target missing"),
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "Routine 'fade' of Tests.RoutineHost ended by an exception: fade target missing"),
               1u);
     EXPECT_FALSE(host.IsRoutineRunning("fade"));
 }

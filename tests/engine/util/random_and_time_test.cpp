@@ -31,7 +31,9 @@ TEST(LocalDateTime, NowHasAMillisecondAndADefaultTextForm) {
     const std::string shape = "dddd-dd-dd dd:dd:dd";
     ASSERT_EQ(text.size(), shape.size()) << text;
     for (std::size_t i = 0; i < shape.size(); ++i) {
-        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == shape[i]) << text;
+        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                    : text[i] == shape[i])
+            << text;
     }
 }
 
