@@ -319,6 +319,9 @@ engine::Routine UIGame::CountDown() {
 void UIGame::StartGame() {
     _gameStart = true;
     _startTime = FrameClock();
+    // Scripted timing runs place their presses by this moment (unscaled, as scripts count).
+    engine::LogInfo("UIGame - the notes' clock starts at " + std::to_string(GetWorld().Time().RealTime()) +
+                    " s, speed " + std::to_string(_gameSpeed));
     if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND))
         StartRoutine(std::string(kMusicRoutine), PlayBGM());
 }
