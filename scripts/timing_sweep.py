@@ -3,7 +3,7 @@
 
 For each frame clock and note speed it plays one song headless once per press offset: a scripted
 key press on every tap note of the chart, that many milliseconds from the note's beat (holds are
-left alone). Each play's report says how the presses were graded; a grade's window is the run of
+taken out of the chart, and the chart is cut to its first notes so that a play is short). Each play's report says how the presses were graded; a grade's window is the run of
 offsets around the beat at which every press earned that grade or better. A coarse scan (every
 40 ms at speed 1, closer at higher speeds, as far as 640 ms each side) brackets each edge, and
 halving the bracket refines it to the resolution; an edge is the middle of its last bracket.
@@ -65,6 +65,39 @@ def tap_notes(table, song, lines):
     return notes
 
 
+def trimmed_assets(source, song, lines, notes, folder):
+    """The game's assets with the song's chart cut to its first `notes` tap notes and its holds
+    taken out, so that a play ends soon after its last press; everything else is linked."""
+    folder.mkdir(parents=True)
+    for entry in source.iterdir():
+        if entry.name != "Table":
+            (folder / entry.name).symlink_to(entry.resolve())
+    (folder / "Table").mkdir()
+    for entry in (source / "Table").iterdir():
+        if entry.name != "NoteTable.xml":
+            (folder / "Table" / entry.name).symlink_to(entry.resolve())
+    tree = ElementTree.parse(source / "Table" / "NoteTable.xml")
+    first = song * 10000 + (lines // 2 - 1) * 100 + 1
+    rows = {int(row.findtext("lndex")): row for row in tree.getroot().iter("row")}
+    kept = [(group * SLOTS_PER_GROUP + index, key, index) for key, row in rows.items()
+            if first <= key < first + SONG_GROUPS * lines
+            for group in [(key - first) // lines]
+            for index, (value, hold) in enumerate(zip(row.find("ElementKey").iter("value"),
+                                                      row.find("ElementKeyPress").iter("value")))
+            if int(value.text) and not int(hold.text)]
+    keep = {(key, index) for _, key, index in sorted(kept)[:notes]}
+    for key, row in rows.items():
+        if not first <= key < first + SONG_GROUPS * lines:
+            continue
+        for index, (value, hold) in enumerate(zip(row.find("ElementKey").iter("value"),
+                                                  row.find("ElementKeyPress").iter("value"))):
+            if (key, index) not in keep:
+                value.text = "0"
+                hold.text = "0"
+    tree.write(folder / "Table" / "NoteTable.xml", encoding="utf-8", xml_declaration=True)
+    return folder
+
+
 def run(game, args, clock, speed, extra, data_dir):
     fps, jitter = (float(clock[:-1]), 0.3) if clock.endswith("j") else (float(clock), 0.0)
     command = [str(game), "--assets", str(args.assets), "--headless", "--fixed-dt", repr(1.0 / fps), "--data-dir", str(data_dir),
@@ -90,7 +123,7 @@ def play_offset(game, args, clock, speed, beats, offset_ms, work):
     script = folder / "presses.txt"
     script.write_text("".join(f"{beat + offset_ms / 1000.0:.6f} key {LANE_KEYS[lane]}\n" for beat, lane in beats))
     report = folder / "report.jsonl"
-    seconds = beats[-1][0] + 25.0  # the last note out, the end delay and a burning mode
+    seconds = beats[-1][0] + 16.0  # the last note out of its zone, the end delay and the result
     run(game, args, clock, speed, ["--script", str(script), "--report", str(report), "--seconds", f"{seconds:.1f}"],
         folder / "data")
     lines = report.read_text().splitlines() if report.exists() else []
@@ -153,6 +186,7 @@ def main():
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--song", type=int, default=1)
     parser.add_argument("--lines", type=int, default=2)
+    parser.add_argument("--notes", type=int, default=30, help="the chart's first tap notes pressed")
     parser.add_argument("--speeds", default="2")
     parser.add_argument("--clocks", default="30,60,144,60j")
     parser.add_argument("--reach", type=float, default=640.0, help="ms scanned each side of the beat at speed 1")
@@ -162,8 +196,8 @@ def main():
     parser.add_argument("--markdown", help="also write the table to this file")
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
-    args.assets = root / "assets"
-    taps = tap_notes(root / "assets" / "Table" / "NoteTable.xml", args.song, args.lines)
+    taps = sorted(tap_notes(root / "assets" / "Table" / "NoteTable.xml", args.song, args.lines),
+                  key=lambda note: note[1])[: args.notes]
     if not taps:
         sys.exit(f"song {args.song} has no tap notes in {args.lines} lanes")
     rows = []
@@ -173,6 +207,7 @@ def main():
         # A copy, so that a build during the sweep does not change the game it measures.
         game = pathlib.Path(temp) / "nuklets"
         shutil.copy2(root / args.build / "nuklets", game)
+        args.assets = trimmed_assets(root / "assets", args.song, args.lines, args.notes, pathlib.Path(temp) / "assets")
         for speed in [int(s) for s in args.speeds.split(",")]:
             for clock in args.clocks.split(","):
                 work = pathlib.Path(temp) / f"{clock}_{speed}"

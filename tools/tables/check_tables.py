@@ -46,7 +46,7 @@ KNOWN_FACTS = [
 ]
 GROUP_SIZES = {1: 6, 2: 6, 3: 34, 4: 8, 5: 7, 6: 11, 7: 6, 8: 15, 9: 15, 10: 10}
 STATE_SIZES = {1: 77, 2: 11, 3: 2, 4: 28}
-FIXED_STRINGS = [408, 409, 410, 411, *range(4001, 4015), 4019, 4020, *range(4031, 4051)]
+FIXED_STRINGS = [408, 409, 410, 411, *range(4001, 4015), 4019, 4020, *range(4031, 4052)]
 PLACEHOLDER = re.compile(r"\{[^}]*\}")
 
 

@@ -1,6 +1,6 @@
 """Where each kind of text sits in the string table.
 
-The fixed texts the code names (408-411, 4001-4050) and the question texts (4301-) keep the ids
+The fixed texts the code names (408-411, 4001-4051) and the question texts (4301-) keep the ids
 written in their sources; the ids below are derived from a row number, so a source never has to
 spell them out.
 """
