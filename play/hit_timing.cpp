@@ -30,4 +30,22 @@ std::optional<HitTimingSummary> HitTiming::Summary() const {
     return summary;
 }
 
+std::string TimingLine(std::string_view format, const HitTimingSummary& summary) {
+    const long long median = std::llround(summary.medianMs);
+    const std::string values[] = {std::to_string(summary.early), std::to_string(summary.late),
+                                  (median > 0 ? "+" : "") + std::to_string(median)};
+    std::string line;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        const bool placeholder = format[at] == '{' && at + 2 < format.size() && format[at + 2] == '}' &&
+                                 format[at + 1] >= '0' && format[at + 1] <= '2';
+        if (!placeholder) {
+            line += format[at];
+            continue;
+        }
+        line += values[format[at + 1] - '0'];
+        at += 2;
+    }
+    return line;
+}
+
 }  // namespace Framework::UI

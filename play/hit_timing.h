@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Framework::UI {
@@ -32,5 +34,9 @@ public:
 private:
     std::vector<double> _errors;
 };
+
+// The string table's timing line with its placeholders filled: {0} the early hits, {1} the late
+// ones, {2} the median in whole milliseconds with its sign ("+4", "-12", "0").
+std::string TimingLine(std::string_view format, const HitTimingSummary& summary);
 
 }  // namespace Framework::UI

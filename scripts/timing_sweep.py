@@ -123,6 +123,9 @@ def play_offset(game, args, clock, speed, beats, offset_ms, work):
     script = folder / "presses.txt"
     script.write_text("".join(f"{beat + offset_ms / 1000.0:.6f} key {LANE_KEYS[lane]}\n" for beat, lane in beats))
     report = folder / "report.jsonl"
+    if report.exists():
+        lines = report.read_text().splitlines()
+        return json.loads(lines[0]) if len(lines) == 1 else None
     seconds = beats[-1][0] + 16.0  # the last note out of its zone, the end delay and the result
     run(game, args, clock, speed, ["--script", str(script), "--report", str(report), "--seconds", f"{seconds:.1f}"],
         folder / "data")
@@ -194,6 +197,8 @@ def main():
     parser.add_argument("--resolution", type=float, default=2.5, help="ms to which each edge is refined")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     parser.add_argument("--markdown", help="also write the table to this file")
+    parser.add_argument("--work", help="keep the plays in this folder and reuse those it holds (the game copied "
+                                       "into it the first time is the one measured)")
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
     taps = sorted(tap_notes(root / "assets" / "Table" / "NoteTable.xml", args.song, args.lines),
@@ -202,12 +207,17 @@ def main():
         sys.exit(f"song {args.song} has no tap notes in {args.lines} lanes")
     rows = []
     sweeps = []
-    with (tempfile.TemporaryDirectory() as temp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool,
+    with (tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool,
           concurrent.futures.ThreadPoolExecutor(24) as edge_pool):
+        temp = pathlib.Path(args.work or scratch)
+        temp.mkdir(parents=True, exist_ok=True)
         # A copy, so that a build during the sweep does not change the game it measures.
-        game = pathlib.Path(temp) / "nuklets"
-        shutil.copy2(root / args.build / "nuklets", game)
-        args.assets = trimmed_assets(root / "assets", args.song, args.lines, args.notes, pathlib.Path(temp) / "assets")
+        game = temp / "nuklets"
+        if not game.exists():
+            shutil.copy2(root / args.build / "nuklets", game)
+        args.assets = temp / "assets"
+        if not args.assets.exists():
+            trimmed_assets(root / "assets", args.song, args.lines, args.notes, args.assets)
         for speed in [int(s) for s in args.speeds.split(",")]:
             for clock in args.clocks.split(","):
                 work = pathlib.Path(temp) / f"{clock}_{speed}"

@@ -29,5 +29,17 @@ TEST(HitTiming, HasNothingToSayWithoutAJudgedPress) {
     EXPECT_FALSE(timing.Summary());
 }
 
+TEST(HitTiming, FillsTheResultPopupsLine) {
+    HitTimingSummary summary;
+    summary.early = 3;
+    summary.late = 11;
+    for (const auto& [median, shown] : {std::pair{4.4, "+4"}, std::pair{-12.6, "-13"}, std::pair{0.2, "0"}}) {
+        summary.medianMs = median;
+        EXPECT_EQ(TimingLine("Early {0} · Late {1} · Median {2} ms", summary),
+                  std::string("Early 3 · Late 11 · Median ") + shown + " ms");
+    }
+    EXPECT_EQ(TimingLine("{2}/{1}/{0} {3}", summary), "0/11/3 {3}");
+}
+
 }  // namespace
 }  // namespace Framework::UI
