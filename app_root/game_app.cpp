@@ -127,7 +127,9 @@ void GameApp::OnStart() {
     // Nothing runs on a start-up that stopped: no scene, no play, nothing saved.
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
-    if (_launch.autoplay) GetNode().AddComponent<Play::AutoPlayer>();
+    if (_launch.autoplay) {
+        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>()) bot->SetQuitAfterResult(_launch.directPlay.has_value());
+    }
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
         return;

@@ -125,7 +125,7 @@ void AutoPlayer::PlayBurning(const UI::UIGame& screen) {
 
 void AutoPlayer::QuitWhenReported(const UI::UIGame& screen) {
     engine::Runtime* runtime = GetWorld().GetServices().runtime;
-    if (!runtime || !runtime->Options().headless || !screen.LastScore()) return;
+    if (!_quitAfterResult || !runtime || !runtime->Options().headless || !screen.LastScore()) return;
     const double now = GetWorld().Time().RealTime();
     if (_resultSince < 0.0) _resultSince = now;
     if (now - _resultSince >= kQuitAfterResultSeconds) runtime->RequestQuit(0);

@@ -1,8 +1,16 @@
 // Framework::Play::AutoPlayer: a bot for the play screen (--autoplay). It plays as a player does,
+<<<<<<< HEAD
 // through the touch input: it puts a finger on a lane's key at the very moment the first playable
 // note of that lane reaches its zone's centre (the touch carries that moment and arrives with the
 // next frame), keeps the finger on a long note until its hold is complete, and taps the burning
 // image in burning mode. In a headless run it ends the run once the result popup of its play is up.
+=======
+// through the touch input: it puts a finger on a lane's key exactly when the first playable note
+// of that lane will stand at Perfect in the frame the touch arrives, keeps the finger on a long
+// note until its hold is complete, and taps the burning image in burning mode. It plays every play
+// of the run, however it was reached; a headless run started straight in play (--stage) ends once
+// the result popup of that play is up.
+>>>>>>> main
 #pragma once
 
 #include <array>
@@ -35,6 +43,9 @@ public:
     void Tick() override;
 
     int Presses() const { return _presses; }
+    // A headless direct play ends a second after its result; a play reached through the map and
+    // the quiz goes on after it, so that a script can lead on.
+    void SetQuitAfterResult(bool quit) { _quitAfterResult = quit; }
 
 private:
     static constexpr int kLanes = 6;
@@ -59,6 +70,7 @@ private:
     bool _burningFingerDown = false;
     double _lastBurningTap = -1.0;
     double _resultSince = -1.0;
+    bool _quitAfterResult = false;
     int _presses = 0;
 };
 

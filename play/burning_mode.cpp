@@ -135,7 +135,7 @@ bool BurningMode::IsTapOn(engine::Vec2 point) const {
 }
 
 void BurningMode::SpawnBurningUnit(const Table::ExpTable* exp) {
-    engine::Random random = engine::Random::FromWallClockMillisecond();
+    engine::Random& random = engine::Random::Shared();
     const int pick = random.Range(0, std::max(_burningMaxIDXCount, 1));
     engine::Node* pool = _objBurningUnitPool.Get();
     engine::Image* burning = _imgBurning.Get();

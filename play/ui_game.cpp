@@ -129,8 +129,7 @@ void UIGame::InitStage(int nStage) {
 
     int maskPick = 0;
     if (game.Play().IsUseItem(kMaskedNoteItem)) {
-        engine::Random random = engine::Random::FromWallClockMillisecond();
-        maskPick = random.Range(0, kMaskPicks);
+        maskPick = engine::Random::Shared().Range(0, kMaskPicks);
     }
     BuildChart(maskPick);
     PrewarmEffects();

@@ -4,7 +4,11 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+<<<<<<< HEAD
 #include "app/define/string_define.h"
+=======
+#include "engine/core/saturating.h"
+>>>>>>> main
 #include "engine/host/app_lifecycle.h"
 #include "play/play_report.h"
 #include "play/ui_game.h"
@@ -43,8 +47,8 @@ void UIGame::GamePlayEnd() {
 
     GameMgr& game = GameMgr::Instance();
     const std::uint32_t endTime = _currSongTable ? _currSongTable->m_dwEndtime : 0;
-    game.SetTotalGameTime(game.TotalGameTime() + static_cast<int>(endTime));
-    game.SetTotalProgressNumber(game.TotalProgressNumber() + 1);
+    game.SetTotalGameTime(engine::SaturatingAdd(game.TotalGameTime(), engine::SaturatingCast<int>(endTime)));
+    game.SetTotalProgressNumber(engine::SaturatingAdd(game.TotalProgressNumber(), 1));
 
     PlayTally tally;
     tally.keyScore = _judge.StagePlayScore();

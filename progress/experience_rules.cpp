@@ -5,6 +5,7 @@
 
 #include "app/define/common_define.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/exp_table.h"
 #include "tables/rows/stage_table.h"
@@ -26,7 +27,7 @@ void CompleteStageIfDone(GameMgr& game) {
         engine::LogError("Stage Table Not Exist!!! INDEX : " + std::to_string(stage));
         return;
     }
-    const int total = static_cast<int>(row->m_dwTotalscore);
+    const int total = engine::SaturatingCast<int>(row->m_dwTotalscore);
     if (game.GetStageExp(stage) < total) return;
     game.SetStageExp(stage, total);
     if (game.CompleteStage() < stage) {
@@ -51,7 +52,7 @@ engine::Status AwardPlayExperience(GameMgr& game, int score) {
     const int stage = game.Play().CurrentStage();
     const ExperienceShares shares = SplitPlayExperience(score);
     game.AddStageExp(stage, shares.stage);
-    game.SetUserExp(game.UserExp() + shares.user);
+    game.SetUserExp(engine::SaturatingAdd(game.UserExp(), shares.user));
     ApplyLevelUp(game);
     CompleteStageIfDone(game);
     game.SetLastPlayStage(stage);
@@ -59,7 +60,7 @@ engine::Status AwardPlayExperience(GameMgr& game, int score) {
 }
 
 void AwardQuizTestPoints(GameMgr& game, std::uint32_t points) {
-    game.SetUserExp(game.UserExp() + points);
+    game.SetUserExp(engine::SaturatingAdd(game.UserExp(), points));
     ApplyLevelUp(game);
 }
 

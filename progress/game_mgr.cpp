@@ -4,6 +4,7 @@
 
 #include "app/define/common_define.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/device/device.h"
 #include "engine/object/world.h"
 #include "engine/prefs/preference_store.h"
@@ -56,15 +57,31 @@ auto ReadParsed(const StoredValues& stored, TextKey key, Parse parse) {
     return *parse(key.defaultValue);
 }
 
+// A stored list whose broken pieces fall back alone: the rest is kept, and one line per key names
+// the first few broken pieces, however many there are.
 template <typename Pairs, typename Decode>
-Pairs ReadPairs(const StoredValues& stored, TextKey key, Decode decode) {
+Pairs ReadPieces(const StoredValues& stored, TextKey key, std::string_view expected, Decode decode) {
+    constexpr std::size_t kPiecesNamed = 3;
     std::vector<std::string> skipped;
     Pairs pairs = decode(stored.Read(key), skipped);
-    for (const std::string& piece : skipped) {
-        engine::LogWarning("GameMgr - stored \"" + std::string(key.name) + "\" piece \"" + piece +
-                           "\" is not a key, \"-\" and a number; skipped");
+    if (skipped.empty()) return pairs;
+    std::string named;
+    for (std::size_t i = 0; i < std::min(skipped.size(), kPiecesNamed); ++i) {
+        named += (i == 0 ? "piece \"" : ", \"") + skipped[i] + "\"";
     }
+    const std::string more = skipped.size() > kPiecesNamed
+                                 ? " and " + std::to_string(skipped.size() - kPiecesNamed) + " more"
+                                 : "";
+    engine::LogWarning("GameMgr - stored \"" + std::string(key.name) + "\" " + named + more + " not " +
+                       std::string(expected) + "; skipped, the rest kept");
     return pairs;
+}
+
+PositionMap StageList(std::string_view text, std::vector<std::string>& skipped) {
+    return DecodePositions(text, kFirstStage, skipped);
+}
+PositionMap OptionList(std::string_view text, std::vector<std::string>& skipped) {
+    return DecodePositions(text, kFirstOption, skipped);
 }
 
 }  // namespace
@@ -120,19 +137,35 @@ void GameMgr::LoadQuiz() {
 
 void GameMgr::LoadPositionMaps() {
     const StoredValues stored(Store());
-    const auto stageList = [](std::string_view text) { return DecodePositions(text, kFirstStage); };
-    _dicScore = ReadParsed(stored, kStageScoreKey, stageList);
-    _dicStageExp = ReadParsed(stored, kStageExpKey, stageList);
-    _dicOption = ReadParsed(stored, kOptionKey,
-                            [](std::string_view text) { return DecodePositions(text, kFirstOption); });
-    // A store written before the sound-effect option existed gains it, switched on.
-    if (_dicOption.size() <= 3) _dicOption.emplace(static_cast<int>(eOption::OPTION_SOUND_EFF), 1);
+    constexpr std::string_view kNumber = "a number";
+    _dicScore = ReadPieces<PositionMap>(stored, kStageScoreKey, kNumber, StageList);
+    _dicStageExp = ReadPieces<PositionMap>(stored, kStageExpKey, kNumber, StageList);
+    _dicOption = ReadPieces<PositionMap>(stored, kOptionKey, kNumber, OptionList);
+    // Every option the list lacks takes its default: a store written before the sound-effect option
+    // existed gains it switched on, and a short or broken list loses no more than its damage.
+    // A broken part was logged already; only options past the end of a stored list are news.
+    std::vector<std::string> none;
+    const PositionMap defaults = OptionList(kOptionKey.defaultValue, none);
+    const std::string text = stored.Read(kOptionKey);
+    const auto storedParts = text.empty() ? 0 : std::count(text.begin(), text.end(), '-') + 1;
+    const auto beforeSoundEffects = static_cast<int>(eOption::OPTION_SOUND_EFF);
+    std::string missing;
+    for (const auto& [option, on] : defaults) {
+        const bool added = _dicOption.emplace(option, on).second;
+        if (added && option >= storedParts && storedParts != beforeSoundEffects && stored.Has(kOptionKey)) {
+            missing += (missing.empty() ? "" : ", ") + std::to_string(option);
+        }
+    }
+    if (!missing.empty()) {
+        engine::LogWarning("GameMgr - stored \"Option\" lacks option " + missing + "; using the default");
+    }
 }
 
 void GameMgr::LoadPairMaps() {
     const StoredValues stored(Store());
-    _dicItem = ReadPairs<ItemMap>(stored, kItemKey, DecodeItemPairs);
-    _dicTutorial = ReadPairs<FlagMap>(stored, kTutorialKey, DecodeFlagPairs);
+    constexpr std::string_view kPair = "a key, \"-\" and a number";
+    _dicItem = ReadPieces<ItemMap>(stored, kItemKey, kPair, DecodeItemPairs);
+    _dicTutorial = ReadPieces<FlagMap>(stored, kTutorialKey, kPair, DecodeFlagPairs);
 }
 
 // The stored language is the player's choice for this start; without one the device decides, and
@@ -156,6 +189,9 @@ engine::PreferenceStore* GameMgr::Store() const {
 engine::Status GameMgr::Save(std::string_view operation, std::initializer_list<Writer> writers) {
     engine::PreferenceStore* store = Store();
     if (!store) return engine::Error{"GameMgr - " + std::string(operation) + ": no preference store"};
+    // The store said once that it is read-only and the player was told; each save need not repeat it.
+    if (store->ReadOnly())
+        return engine::Error{"GameMgr - " + std::string(operation) + ": the store is read-only"};
     engine::PreferenceBatch batch = store->BeginBatch();
     // A failed write fails the batch, and Commit reports it.
     for (Writer write : writers) (this->*write)(*store);
@@ -223,8 +259,11 @@ void GameMgr::WriteProgress(engine::PreferenceStore& store) const {
     BatchSetString(store, kStageExpKey.name, EncodePositions(_dicStageExp, kFirstStage));
 }
 
+// The level goes with the experience that reached it: stored apart, a quit between the two saves
+// would leave a level below its experience.
 void GameMgr::WriteUserExp(engine::PreferenceStore& store) const {
     BatchSetString(store, kUserExpKey.name, std::to_string(_userExp));
+    BatchSetInt(store, kUserLevelKey.name, _userLevel);
 }
 
 // The chosen language, not the running one: a choice made in the settings must survive every later
@@ -270,7 +309,7 @@ int GameMgr::GetStageExp(int stage) const {
 }
 
 void GameMgr::AddStageExp(int stage, int value) {
-    if (IsStage(stage)) _dicStageExp[stage] += value;
+    if (IsStage(stage)) _dicStageExp[stage] = engine::SaturatingAdd(_dicStageExp[stage], value);
 }
 
 void GameMgr::SetStageExp(int stage, int value) {

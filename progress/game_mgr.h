@@ -43,6 +43,7 @@ public:
 
     void LoadData();
     engine::Status SaveData();
+    // The user experience with the level it reached, in one commit.
     engine::Status SaveUserExp();
     engine::Status SaveQuizData();
     engine::Status SaveLang();

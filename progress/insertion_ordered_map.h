@@ -1,8 +1,11 @@
-// A small map that remembers the order in which keys first arrived: the stored pair lists are
-// written in that order. Lookups are linear, which suits maps of a handful of entries.
+// A map that remembers the order in which keys first arrived: the stored pair lists are written in
+// that order. An index beside the entries keeps lookups logarithmic, so decoding a long stored list
+// (damaged or hostile) stays linear in its length, give or take the logarithm.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,10 +18,8 @@ public:
 
     template <typename Probe>
     const Value* Find(const Probe& key) const {
-        for (const Entry& entry : _entries) {
-            if (entry.first == key) return &entry.second;
-        }
-        return nullptr;
+        const auto found = _index.find(key);
+        return found != _index.end() ? &_entries[found->second].second : nullptr;
     }
     template <typename Probe>
     Value* Find(const Probe& key) {
@@ -31,9 +32,13 @@ public:
             *known = std::move(value);
             return;
         }
+        _index.emplace(Key(key), _entries.size());
         _entries.emplace_back(Key(key), std::move(value));
     }
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _index.clear();
+    }
     std::size_t Size() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
     auto begin() const { return _entries.begin(); }
@@ -43,6 +48,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
+    std::map<Key, std::size_t, std::less<>> _index;  // key to its place in _entries
 };
 
 }  // namespace Framework::Progress

@@ -89,14 +89,17 @@ std::string EncodePositions(const PositionMap& values, int firstKey) {
     }
 }
 
-std::optional<PositionMap> DecodePositions(std::string_view text, int firstKey) {
+PositionMap DecodePositions(std::string_view text, int firstKey, std::vector<std::string>& skipped) {
     PositionMap values;
     if (text.empty()) return values;
     int key = firstKey;
     for (std::string_view part : Split(text, kPartSeparator)) {
-        const std::optional<int> value = ParseInt(part);
-        if (!value) return std::nullopt;
-        values.emplace(key++, *value);
+        if (const std::optional<int> value = ParseInt(part)) {
+            values.emplace(key, *value);
+        } else {
+            skipped.emplace_back(part);
+        }
+        ++key;
     }
     return values;
 }

@@ -33,8 +33,9 @@ std::optional<std::uint32_t> ParseUnsigned(std::string_view text);
 // Keys from `firstKey` up to the largest key, in order; a key missing in between is written as 0 so
 // that every later value keeps its position. Keys below `firstKey` cannot be placed and are left out.
 std::string EncodePositions(const PositionMap& values, int firstKey);
-// Empty text is an empty map; none when a part is not a number.
-std::optional<PositionMap> DecodePositions(std::string_view text, int firstKey);
+// Empty text is an empty map. A part that is not a number leaves its key out (later keys keep their
+// positions) and is listed in `skipped`.
+PositionMap DecodePositions(std::string_view text, int firstKey, std::vector<std::string>& skipped);
 
 // Pairs in the map's order. Decoding keeps the last value of a repeated key and skips every piece
 // that is not exactly a key, "-" and a number, listing the skipped pieces in `skipped`.

@@ -18,6 +18,10 @@ void StoredValues::WarnUnusable(std::string_view key, std::string_view value, st
                        "\" is not usable; using the default \"" + std::string(fallback) + "\"");
 }
 
+bool StoredValues::Has(TextKey key) const {
+    return _store && _store->HasKey(key.name);
+}
+
 int StoredValues::Read(IntKey key) const {
     if (!_store || !_store->HasKey(key.name)) return key.defaultValue;
     const int first = _store->GetInt(key.name, kIntProbeA);

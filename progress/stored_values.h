@@ -17,6 +17,7 @@ class StoredValues {
 public:
     explicit StoredValues(const engine::PreferenceStore* store) : _store(store) {}
 
+    bool Has(TextKey key) const;
     int Read(IntKey key) const;
     std::string Read(TextKey key) const;
     // The stored int when it lies in [low, high], else the default with a warning.

@@ -26,20 +26,43 @@ RULES = {
     "progress": ("engine", "app", "tables"),
     "ui": ("engine", "app", "tables", "progress"),
     # The screens' folders: each screen and its popups, over the UI layer. Peers do not include
-    # each other, except play, which plays its sounds itself.
+    # each other, except play, quiz and stage, which play their sounds themselves,
+    # and stage, the hub over play and quiz.
     "scenes": ("engine", "app", "tables", "progress", "ui"),
     "sound": ("engine", "app", "tables", "progress", "ui"),
     "ads": ("engine", "app", "tables", "progress", "ui"),
     "play": ("engine", "app", "tables", "progress", "ui", "sound"),
-    "stage": ("engine", "app", "tables", "progress", "ui", "sound"),
     "quiz": ("engine", "app", "tables", "progress", "ui", "sound"),
+    # The stage map plays its marker through the effect pool of play and reads the quiz kind its
+    # quiz buttons carry (UIQuizIDX).
+    "stage": ("engine", "app", "tables", "progress", "ui", "sound", "play", "quiz"),
     # The application root: starts every manager and registers every type.
-    "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "stage",
-                 "quiz"),
-    # The engine knows nothing of the game. Rows for its modules ("engine/render": (...)) go here;
-    # a module without a row may include any of the engine.
+    "app_root": ("engine", "app", "tables", "progress", "ui", "scenes", "sound", "ads", "play", "quiz",
+                 "stage"),
+    # The engine knows nothing of the game. Its modules get their rows from the build below.
     "engine": ("engine",),
 }
+MODULE_DECLARATION = re.compile(r"nuklets_engine_module\(\s*(\w+)((?:\s+USES(?:\s+\w+)+)?)\s*\)")
+
+
+def engine_module_rules(root: pathlib.Path):
+    """The engine's module graph as its CMake files declare it, so there is one source for it: a
+    module may include the modules it uses and, as the build lets it, the modules they use."""
+    uses = {}
+    for cmake in sorted((root / "engine").glob("*/CMakeLists.txt")):
+        for name, used in MODULE_DECLARATION.findall(cmake.read_text(encoding="utf-8")):
+            uses[name] = used.split()[1:]
+    rules = {}
+    for name in uses:
+        reachable, pending = set(), list(uses[name])
+        while pending:
+            module = pending.pop()
+            if module not in reachable:
+                reachable.add(module)
+                pending.extend(uses.get(module, ()))
+        rules[f"engine/{name}"] = tuple(f"engine/{module}" for module in sorted(reachable))
+    return rules
+
 GAME_FOLDERS = [folder for folder in RULES if not folder.startswith("engine")]
 TOP_FOLDERS = {folder.split("/")[0] for folder in RULES}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
@@ -106,6 +129,7 @@ def check(root: pathlib.Path):
 
 def main(argv):
     root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+    RULES.update(engine_module_rules(root))
     problems = table_problems() + check(root)
     for problem in problems:
         print(problem)

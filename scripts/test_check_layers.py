@@ -18,9 +18,11 @@ PLANTED = [
     ("a low folder includes a higher one", "tables/base_table.h", '#include "ui/ui_mgr.h"'),
     ("the UI reaches up to the application root", "ui/ui_mgr.cpp", '#include "app_root/game_app.h"'),
     ("the UI includes the scenes above it", "ui/ui_base.h", '#include "scenes/scene_mgr.h"'),
-    ("a screen folder includes a peer", "stage/ui_popup_menu.cpp", '#include "play/ui_game.h"'),
+    ("a screen folder includes a peer", "play/ui_game.cpp", '#include "stage/ui_stage.h"'),
     ("the engine includes the game", "engine/object/node.cpp", '#include "progress/game_mgr.h"'),
     ("the game includes a library header", "play/score_rules.cpp", "#include <SDL2/SDL.h>"),
+    # A header no source of its own module includes escapes the build's check; this one does not.
+    ("an engine module's header reaches up", "engine/render/sprite.h", '#include "engine/runtime/runtime.h"'),
 ]
 
 
@@ -29,8 +31,13 @@ def copy_sources(target: pathlib.Path):
         source = REPOSITORY / top
         if source.is_dir():
             shutil.copytree(source, target / top,
-                            ignore=lambda _, names: [n for n in names if pathlib.Path(n).suffix
-                                                     and pathlib.Path(n).suffix not in check_layers.SOURCE_SUFFIXES])
+                            ignore=lambda _, names: [n for n in names if not kept(n)])
+
+
+def kept(name: str) -> bool:
+    """Sources, and the build files that declare the engine's modules."""
+    suffix = pathlib.Path(name).suffix
+    return not suffix or suffix in check_layers.SOURCE_SUFFIXES or name == "CMakeLists.txt"
 
 
 def run_check(root: pathlib.Path):

@@ -11,7 +11,7 @@ bool ShowsAdAfterStage(int gamePlayCount, bool noAdsItemUsed, std::uint32_t adPe
 }
 
 int DrawForAd() {
-    return engine::Random::FromWallClockMillisecond().Range(1, kDrawMax + 1);
+    return engine::Random::Shared().Range(1, kDrawMax + 1);
 }
 
 }  // namespace Framework::Stage

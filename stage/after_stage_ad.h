@@ -17,7 +17,7 @@ inline constexpr int kDrawMax = 9;
 // makes it huge and no draw beats it.
 bool ShowsAdAfterStage(int gamePlayCount, bool noAdsItemUsed, std::uint32_t adPercentage, int draw);
 
-// A draw from a generator seeded with the wall clock's millisecond.
+// A draw from the engine's shared generator.
 int DrawForAd();
 
 }  // namespace Framework::Stage

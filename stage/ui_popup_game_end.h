@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/object/handle.h"
-#include "stage/click_delay.h"
+#include "ui/click_delay.h"
 #include "ui/result_popup.h"
 #include "ui/ui_popup_base.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tables/rows/column_ranges.h"
 #include "tables/table_data_error.h"
 
 namespace Framework::Table {
@@ -10,13 +11,26 @@ namespace Framework::Table {
 template <TableNumber T>
 T BaseDataRow::ToNumber(std::string_view text, std::string_view name) const {
     T value{};
-    if (text.empty() || ParsePlainDigits(text, value)) return value;
+    if (text.empty()) return value;  // "none", whatever the column's range
+    if (ParsePlainDigits(text, value)) return InRange(value, text, name);
     engine::Result<T> parsed = ParseTableNumber<T>(text);
     if (!parsed) {
         throw TableNumberError(
             Describe(MainNode(), "column '" + std::string(name) + "': " + parsed.GetError().message));
     }
-    return parsed.Value();
+    return InRange(parsed.Value(), text, name);
+}
+
+template <TableNumber T>
+T BaseDataRow::InRange(T value, std::string_view text, std::string_view name) const {
+    const ColumnRange* range = FindColumnRange(SourceName(), name);
+    const auto number = static_cast<double>(value);
+    if (!range || (number >= static_cast<double>(range->low) && number <= static_cast<double>(range->high))) {
+        return value;
+    }
+    throw TableNumberError(Describe(MainNode(), "column '" + std::string(name) + "': " + std::string(text) +
+                                                    " is outside " + std::to_string(range->low) + " to " +
+                                                    std::to_string(range->high)));
 }
 
 template <TableNumber T>

@@ -1,6 +1,7 @@
 // BaseDataRow: one row of a table, with the number getters on top of the string ones.
-// A number cell that is empty reads as 0; otherwise it must parse (see table_number.h) and fit
-// the target, else a TableNumberError naming the place is raised.
+// A number cell that is empty reads as 0 (none); otherwise it must parse (see table_number.h), fit
+// the target and lie in its column's range (tables/rows/column_ranges.h), else a TableNumberError
+// naming the place is raised.
 #pragma once
 
 #include <array>
@@ -31,6 +32,9 @@ public:
 private:
     template <TableNumber T>
     T ToNumber(std::string_view text, std::string_view name) const;
+    // `value` when its column allows it (tables/rows/column_ranges.h), else a TableNumberError.
+    template <TableNumber T>
+    T InRange(T value, std::string_view text, std::string_view name) const;
 };
 
 }  // namespace Framework::Table

@@ -75,6 +75,8 @@ public:
     // it stays on screen for the rest of the frame its button was pressed in.
     static engine::Routine ClosePopupRoutine();
     int GetPopupCount() const { return static_cast<int>(_stackPopup.size()); }
+    // The popup opened last, or null when none is open.
+    UIPopupBase* TopPopup() const { return _stackPopup.empty() ? nullptr : _stackPopup.back().Get(); }
     UIPopupBase* FindUIPopup(std::string_view uiID) const;
 
     // Screens.

@@ -31,7 +31,7 @@ Result<AttributeReader> ReadSettingsFile(const std::filesystem::path& file) {
 }
 
 Result<AttributeReader> ReadSettingsText(std::string_view text, const std::string& file) {
-    auto document = XmlDocument::Parse(text, file);
+    auto document = XmlDocument::Parse(text, file, XmlDocument::kRecursiveReaderDepth);
     if (!document) return document.GetError();
     return ReadSettingsTree(document.Value().Root(), file);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/object/attribute_reader.h"
 #include "engine/object/node.h"
@@ -14,6 +15,12 @@ namespace engine {
 namespace {
 
 constexpr float kMinimumDuration = 0.001f;
+// Upper bounds on what a template may ask for: room for every particle is reserved up front.
+constexpr int kMaxParticlesLimit = 10000;
+constexpr float kMaxRate = 100000.0f;
+// A frame longer than this many emission cycles (a stalled clock, a huge fixed step) runs only the
+// last ones: earlier particles would be past the cap or long dead, and the frame's work stays bounded.
+constexpr float kMaxCyclesPerFrame = 64.0f;
 
 Color Mix(Color from, Color to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
@@ -50,9 +57,13 @@ Status ParticleSystem::Configure(AttributeReader& attributes) {
         if (!status) return status;
     }
     if (s.duration < kMinimumDuration) return attributes.ErrorAt("duration", "duration must be above 0");
-    if (s.burst < 0) return attributes.ErrorAt("burst", "burst cannot be negative");
-    if (s.rate < 0.0f) return attributes.ErrorAt("rate", "rate cannot be negative");
-    if (s.maxParticles < 0) return attributes.ErrorAt("maxParticles", "maxParticles cannot be negative");
+    if (s.burst < 0 || s.burst > kMaxParticlesLimit)
+        return attributes.ErrorAt("burst", "burst must be 0 to " + std::to_string(kMaxParticlesLimit));
+    if (!(s.rate >= 0.0f && s.rate <= kMaxRate))
+        return attributes.ErrorAt("rate", "rate must be 0 to " + std::to_string(static_cast<int>(kMaxRate)));
+    if (s.maxParticles < 0 || s.maxParticles > kMaxParticlesLimit)
+        return attributes.ErrorAt("maxParticles",
+                                  "maxParticles must be 0 to " + std::to_string(kMaxParticlesLimit));
     if (s.size.x < 0.0f || s.size.y < 0.0f) return attributes.ErrorAt("size", "size cannot be negative");
     // All the room the emitter can ever use, up front: emitting never allocates.
     _particles.reserve(static_cast<std::size_t>(s.maxParticles));
@@ -101,6 +112,9 @@ void ParticleSystem::Age(float seconds) {
 void ParticleSystem::Emit(float seconds) {
     const float duration = std::max(_settings.duration, kMinimumDuration);
     float remaining = seconds;
+    if (_settings.loop && remaining > duration * kMaxCyclesPerFrame) {
+        remaining = std::fmod(remaining, duration) + duration * (kMaxCyclesPerFrame - 1.0f);
+    }
     while (_emitting) {
         if (_burstDue) {
             Spawn(_settings.burst);
@@ -110,7 +124,7 @@ void ParticleSystem::Emit(float seconds) {
         _rateDebt += _settings.rate * step;
         const float whole = std::floor(_rateDebt);
         _rateDebt -= whole;
-        Spawn(static_cast<int>(whole));
+        Spawn(static_cast<int>(std::min(whole, static_cast<float>(kMaxParticlesLimit))));
         _cycleTime += step;
         remaining -= step;
         if (_cycleTime < duration) return;

@@ -105,6 +105,7 @@ struct PreferenceStore::Impl {
                 key ? std::string(action) + " '" + std::string(*key) + "'" : std::string(action);
             return "cannot " + subject + ": " + error.message;
         };
+        if (database->ReadOnly()) return ReadOnlyError();
         if (openBatches.empty()) {
             Status written = persist(*database);
             if (!written) {
@@ -122,6 +123,9 @@ struct PreferenceStore::Impl {
         update(values);
         return failure ? Status(*failure) : Status::Success();
     }
+
+    // Said once, when the store opens; each refused write only returns it.
+    Error ReadOnlyError() const { return Error{"the store is read-only; nothing is saved", file.string()}; }
 
     Status Put(std::string_view key, PreferenceValue value) {
         Remember(key);
@@ -159,7 +163,15 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const std::filesy
     impl->values = std::move(opened.Value().values);
     LogInfo(std::string(kLogPrefix) + "opened " + file.string() + " with " +
             std::to_string(impl->values.size()) + " keys");
+    if (impl->database->ReadOnly()) {
+        LogWarning(std::string(kLogPrefix) + file.string() + " can be read but not written (" +
+                   impl->database->ReadOnlyReason() + "); its values load and nothing is saved");
+    }
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
+}
+
+bool PreferenceStore::ReadOnly() const {
+    return _impl->database->ReadOnly();
 }
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -217,7 +229,9 @@ const std::filesystem::path& PreferenceStore::File() const {
 
 void PreferenceStore::JoinBatch(PreferenceBatch& batch) {
     Impl& state = *_impl;
-    if (state.openBatches.empty()) {
+    if (state.openBatches.empty() && state.database->ReadOnly()) {
+        state.failure = state.ReadOnlyError();
+    } else if (state.openBatches.empty()) {
         if (Status begun = state.database->Begin(); !begun) {
             state.Fail(Error{"cannot begin: " + begun.GetError().message, state.file.string()});
         }

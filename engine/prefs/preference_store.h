@@ -4,9 +4,13 @@
 // batch (see PreferenceBatch) makes many writes one commit. Storage is one SQLite file in WAL mode, so
 // a process killed at any moment leaves every commit whole or absent. A damaged or unreadable file is
 // moved aside on open (kept, never overwritten), logged as one error line, and the store starts empty.
+// A file this process may not read is left alone and the store does not open; a file it may read but
+// not write opens read-only: its values load, every write is refused, and one warning says so.
 //
 // One store per file: it reads its own copy in memory, so it does not see writes made through another
-// store (or process) on the same file. Main thread only, like the rest of the engine.
+// store (or process) on the same file; the runtime keeps a second game off the folder (FolderLock). A
+// lock someone else holds on the file (a backup, a tool) is waited for briefly before a write fails.
+// Main thread only, like the rest of the engine.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +46,9 @@ public:
     Status SetString(std::string_view key, std::string_view value);
     Status DeleteKey(std::string_view key);
     Status DeleteAll();
+
+    // Opened on a file that may be read but not written: every write fails and changes nothing.
+    bool ReadOnly() const;
 
     PreferenceBatch BeginBatch();
     bool InBatch() const;

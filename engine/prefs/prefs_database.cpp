@@ -1,8 +1,12 @@
 #include "engine/prefs/prefs_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -77,8 +81,9 @@ Problem CheckIntegrity(sqlite3* connection, const std::filesystem::path& file) {
     });
 }
 
-// An empty database (a new or zero-length file) gets the table; anything else must be exactly it.
-Problem EnsureTable(sqlite3* connection, const std::filesystem::path& file) {
+// An empty database (a new or zero-length file) gets the table, when it may be written; anything else
+// must be exactly it. `hasTable` says whether there is a table to read.
+Problem EnsureTable(sqlite3* connection, const std::filesystem::path& file, bool writable, bool& hasTable) {
     int objects = 0;
     bool named = false;
     bool ours = false;
@@ -91,7 +96,8 @@ Problem EnsureTable(sqlite3* connection, const std::filesystem::path& file) {
             return Problem();
         });
     if (problem) return problem;
-    if (objects == 0) return Execute(connection, kCreateTable, file);
+    hasTable = objects != 0 || writable;
+    if (objects == 0) return writable ? Execute(connection, kCreateTable, file) : std::nullopt;
     if (objects == 1 && ours) return std::nullopt;
     return Damage(named ? "its prefs table has another shape" : "holds other tables but no prefs table",
                   file);
@@ -141,6 +147,34 @@ Problem LoadValues(sqlite3* connection, const std::filesystem::path& file, Prefe
                       [&](sqlite3_stmt* row) { return LoadRow(row, file, values); });
 }
 
+// What this process may do with the file, asked of the system: SQLite's "unable to open" does not
+// tell a file we may not read from a damaged one, and a file it may only read it opens read-only.
+enum class Access { Missing, ReadWrite, ReadOnly, Unreadable };
+
+struct FileAccess {
+    Access access;
+    std::string reason;  // why it may not be written or read
+};
+
+FileAccess AccessOf(const std::filesystem::path& file) {
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC); descriptor >= 0) {
+        ::close(descriptor);
+        return {Access::ReadWrite, {}};
+    }
+    const int writeError = errno;
+    if (writeError == ENOENT) return {Access::Missing, {}};
+    if (writeError != EACCES && writeError != EPERM && writeError != EROFS) return {Access::ReadWrite, {}};
+    if (const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+        ::close(descriptor);
+        return {Access::ReadOnly, std::strerror(writeError)};
+    }
+    return {Access::Unreadable, std::strerror(errno)};
+}
+
+// How long a write waits for a lock that someone else (a backup, an inspecting tool) holds on the
+// file before it fails.
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // An empty view may have no data pointer, which SQLite would bind as NULL rather than "".
     const char* data = text.data() != nullptr ? text.data() : "";
@@ -163,34 +197,63 @@ std::variant<PrefsDatabase::Opened, PrefsDatabase::OpenFailure> PrefsDatabase::O
     const std::filesystem::file_status status = std::filesystem::status(file, ignored);
     const bool existed = std::filesystem::exists(status);
     if (existed && !std::filesystem::is_regular_file(status)) return Damage("is not a regular file", file);
+    const FileAccess access = AccessOf(file);
+    if (access.access == Access::Unreadable) {
+        return OpenFailure{Error{"cannot be read (" + access.reason + ")", file.string()}};
+    }
+    if (existed && std::filesystem::file_size(file, ignored) == 0) {
+        LogWarning("PreferenceStore - " + file.string() +
+                   " is empty (a first start cut short leaves it so); starting a new store in it");
+    }
 
+    const bool writable = access.access != Access::ReadOnly;
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int code = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
     Connection connection(raw);
     if (code != SQLITE_OK) {
         OpenFailure failure = SqliteFailure(raw, code, file);
-        // A file that is there but cannot be opened is unreadable; without a file the folder is to blame.
+        // A file that is there, readable, but that SQLite cannot open is unusable; without a file the
+        // folder is to blame.
         failure.damaged = failure.damaged || ((code & 0xff) == SQLITE_CANTOPEN && existed);
         return failure;
     }
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        return OpenFailure{Error{"can be read but not written", file.string()}};
+    sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+    if (writable && sqlite3_db_readonly(raw, "main") == 1) {
+        return OpenFailure{Error{"can be read but SQLite will not write it", file.string()}};
     }
 
-    for (auto* step : {CheckIntegrity, EnsureTable, UseWriteAheadLog, SyncEachCommit}) {
-        if (Problem problem = step(raw, file)) return *problem;
+    bool hasTable = false;
+    if (Problem problem = CheckIntegrity(raw, file)) return *problem;
+    if (Problem problem = EnsureTable(raw, file, writable, hasTable)) return *problem;
+    if (writable) {
+        for (auto* step : {UseWriteAheadLog, SyncEachCommit}) {
+            if (Problem problem = step(raw, file)) return *problem;
+        }
     }
     PreferenceValues values;
-    if (Problem problem = LoadValues(raw, file, values)) return *problem;
+    if (hasTable) {
+        if (Problem problem = LoadValues(raw, file, values)) return *problem;
+    }
 
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection), file.string()));
+    if (!writable) {
+        database->_readOnlyReason = access.reason;
+        return Opened{std::move(database), std::move(values)};
+    }
     if (Status prepared = database->Prepare(); !prepared) return OpenFailure{prepared.GetError()};
     return Opened{std::move(database), std::move(values)};
 }
 
 PrefsDatabase::PrefsDatabase(Connection connection, std::string file)
     : _connection(std::move(connection)), _file(std::move(file)) {}
+
+bool PrefsDatabase::ReadOnly() const {
+    return !_readOnlyReason.empty();
+}
+const std::string& PrefsDatabase::ReadOnlyReason() const {
+    return _readOnlyReason;
+}
 
 PrefsDatabase::~PrefsDatabase() = default;
 

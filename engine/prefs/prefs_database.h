@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -18,7 +19,8 @@ namespace engine {
 class PrefsDatabase {
 public:
     // A damaged file (not a database, failing its integrity check, or of another shape) is worth
-    // moving aside; any other failure (a locked file, a full disk, a folder we may not write) is not.
+    // moving aside; any other failure (a file we may not read, a locked file, a full disk, a folder
+    // we may not write) is not.
     struct OpenFailure {
         Error error;
         bool damaged = false;
@@ -32,6 +34,11 @@ public:
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // A file this process may read but not write is opened read-only: its values load, and no
+    // statement that writes is ever prepared, so the store must not write (see PreferenceStore).
+    bool ReadOnly() const;
+    const std::string& ReadOnlyReason() const;  // why it cannot be written; empty when it can
 
     Status Put(std::string_view key, const PreferenceValue& value);
     Status Erase(std::string_view key);
@@ -58,6 +65,7 @@ private:
 
     Connection _connection;  // declared first so that it closes after the statements are finalized
     std::string _file;
+    std::string _readOnlyReason;
     Statement _put;
     Statement _erase;
     Statement _eraseAll;

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <span>
+#include <sstream>
+
+#include "engine/core/log.h"
 
 #include "engine/core/file_text.h"
 
@@ -62,6 +65,11 @@ ResourceLoader::ResourceLoader(std::filesystem::path root) : _root(std::move(roo
 Result<std::filesystem::path> ResourceLoader::Resolve(std::string_view resourcePath,
                                                       ResourceKind kind) const {
     if (!StaysBelowRoot(resourcePath)) {
+        // Game data that names a file outside the root is a fault worth seeing, not a missing asset.
+        if (!resourcePath.empty()) {
+            LogWarning("ResourceLoader - refused resource path '" + std::string(resourcePath) +
+                       "', which tries to leave the resources root");
+        }
         return Error{"resource path '" + std::string(resourcePath) +
                      "' is not a plain path below the resources root"};
     }

@@ -123,7 +123,7 @@ TemplateLibrary::TemplateLibrary(ResourceLoader& resources, const TypeRegistry& 
 
 Result<std::shared_ptr<const NodeTemplate>> TemplateLibrary::Parse(std::string_view text,
                                                                    std::string file) const {
-    auto document = XmlDocument::Parse(text, file);
+    auto document = XmlDocument::Parse(text, file, XmlDocument::kRecursiveReaderDepth);
     if (!document) return document.GetError();
     const XmlNode root = document.Value().Root();
     if (root.Name() != kNodeElement) {

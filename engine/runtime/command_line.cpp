@@ -26,7 +26,8 @@ Status CommandLine::Parse(int argc, const char* const* argv) const {
         }
         std::string_view value;
         if (!flag->valueName.empty()) {
-            if (i + 1 >= argc) return Error{"flag " + flag->name + " needs a value (" + flag->valueName + ")"};
+            if (i + 1 >= argc)
+                return Error{"flag " + flag->name + " needs a value (" + flag->valueName + ")"};
             value = argv[++i];
         }
         if (Status applied = flag->apply(value); !applied) return applied;
@@ -47,8 +48,10 @@ std::string CommandLine::Usage(std::string_view program) const {
 Status CommandLine::ParsePositiveSeconds(std::string_view flag, std::string_view value, double& out) {
     double parsed = 0.0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(parsed) || parsed <= 0.0) {
-        return Error{"flag " + std::string(flag) + " needs a positive number of seconds, not '" + std::string(value) + "'"};
+    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(parsed) ||
+        parsed <= 0.0) {
+        return Error{"flag " + std::string(flag) + " needs a positive number of seconds, not '" +
+                     std::string(value) + "'"};
     }
     out = parsed;
     return Status::Success();
@@ -58,7 +61,8 @@ Status CommandLine::ParseCount(std::string_view flag, std::string_view value, st
     std::uint64_t parsed = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
     if (error != std::errc{} || end != value.data() + value.size() || parsed == 0) {
-        return Error{"flag " + std::string(flag) + " needs a positive whole number, not '" + std::string(value) + "'"};
+        return Error{"flag " + std::string(flag) + " needs a positive whole number, not '" +
+                     std::string(value) + "'"};
     }
     out = parsed;
     return Status::Success();
@@ -108,31 +112,43 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
         showHelp = true;
         return Status::Success();
     });
-    commandLine.AddFlag("--headless", "", "run without a window or audio device", [&options](std::string_view) {
-        options.headless = true;
-        return Status::Success();
-    });
-    commandLine.AddFlag("--fixed-dt", "S", "every frame lasts S seconds (deterministic clock)",
+    commandLine.AddFlag("--headless", "", "run without a window or audio device",
+                        [&options](std::string_view) {
+                            options.headless = true;
+                            return Status::Success();
+                        });
+    commandLine.AddFlag("--fixed-dt", "S", "every frame lasts S seconds, 0.0001 to 1 (deterministic clock)",
                         [&options](std::string_view value) {
+                            // Beyond these a frame is no longer a frame: the simulation's per-frame
+                            // bounds would cut it, or a second of play would take millions of frames.
+                            constexpr double kShortest = 0.0001;
+                            constexpr double kLongest = 1.0;
                             double seconds = 0.0;
                             Status parsed = CommandLine::ParsePositiveSeconds("--fixed-dt", value, seconds);
+                            if (parsed && (seconds < kShortest || seconds > kLongest)) {
+                                return Status(Error{"flag --fixed-dt needs 0.0001 to 1 seconds, not '" +
+                                                    std::string(value) + "'"});
+                            }
                             if (parsed) options.fixedDeltaSeconds = seconds;
                             return parsed;
                         });
-    commandLine.AddFlag("--dt-jitter", "F", "with --fixed-dt: vary each frame at random by up to F (0.3 = 30 %)",
+    commandLine.AddFlag("--dt-jitter", "F",
+                        "with --fixed-dt: vary each frame at random by up to F (0.3 = 30 %)",
                         [&options](std::string_view value) {
                             double fraction = 0.0;
                             Status parsed = CommandLine::ParsePositiveSeconds("--dt-jitter", value, fraction);
-                            if (parsed && fraction >= 1.0) return Status(Error{"flag --dt-jitter needs a fraction below 1"});
+                            if (parsed && fraction >= 1.0)
+                                return Status(Error{"flag --dt-jitter needs a fraction below 1"});
                             if (parsed) options.deltaJitter = fraction;
                             return parsed;
                         });
-    commandLine.AddFlag("--seconds", "S", "quit after S seconds of frame time", [&options](std::string_view value) {
-        double seconds = 0.0;
-        Status parsed = CommandLine::ParsePositiveSeconds("--seconds", value, seconds);
-        if (parsed) options.quitAfterSeconds = seconds;
-        return parsed;
-    });
+    commandLine.AddFlag("--seconds", "S", "quit after S seconds of frame time",
+                        [&options](std::string_view value) {
+                            double seconds = 0.0;
+                            Status parsed = CommandLine::ParsePositiveSeconds("--seconds", value, seconds);
+                            if (parsed) options.quitAfterSeconds = seconds;
+                            return parsed;
+                        });
     commandLine.AddFlag("--frames", "N", "quit after N frames", [&options](std::string_view value) {
         std::uint64_t frames = 0;
         Status parsed = CommandLine::ParseCount("--frames", value, frames);
@@ -170,7 +186,8 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
                             options.inputScript = std::move(script).Value();
                             return Status::Success();
                         });
-    commandLine.AddFlag("--data-dir", "DIR", "folder of the preference store (default: the user's data folder)",
+    commandLine.AddFlag("--data-dir", "DIR",
+                        "folder of the preference store (default: the user's data folder)",
                         [&options](std::string_view value) {
                             options.dataFolder = std::filesystem::path(value);
                             return Status::Success();

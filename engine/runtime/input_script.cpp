@@ -68,8 +68,21 @@ std::optional<Number> ParseNumber(std::string_view word) {
     return value;
 }
 
+// A word as the error line shows it: control bytes and the quote escaped, so that a script's bytes
+// never reach the terminal raw.
 std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    std::string text = "'";
+    for (const char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '\\' || c == '\'') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text + "'";
 }
 
 // One line's event from the values after its verb; its errors do not name the place yet.

@@ -13,10 +13,10 @@
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_types.h"
-#include "engine/prefs/data_folder.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/input_script_player.h"
 #include "engine/runtime/presentation.h"
+#include "engine/services/player_notice.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,8 @@ namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 std::unique_ptr<Clock> ClockFor(const RuntimeOptions& options) {
-    if (options.fixedDeltaSeconds) return std::make_unique<FixedStepClock>(*options.fixedDeltaSeconds, options.deltaJitter);
+    if (options.fixedDeltaSeconds)
+        return std::make_unique<FixedStepClock>(*options.fixedDeltaSeconds, options.deltaJitter);
     return std::make_unique<RealClock>(kTargetFrameSeconds);
 }
 
@@ -37,28 +38,13 @@ RuntimeOptions PrepareHost(RuntimeOptions options) {
     return options;
 }
 
-std::unique_ptr<PreferenceStore> OpenPreferences(const RuntimeOptions& options) {
-    Result<std::filesystem::path> folder =
-        options.dataFolder ? Result<std::filesystem::path>(*options.dataFolder) : DefaultDataFolder();
-    if (!folder) {
-        LogError("Runtime - no data folder for the preference store: " + folder.GetError().Describe());
-        return nullptr;
-    }
-    auto store = PreferenceStore::Open(folder.Value());
-    if (!store) {
-        LogError("Runtime - the preference store could not be opened: " + store.GetError().Describe());
-        return nullptr;
-    }
-    return std::move(store).Value();
-}
-
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : _options(PrepareHost(std::move(options))),
       _resources(_options.assetsRoot),
       _templates(_resources, _types),
-      _preferences(OpenPreferences(_options)),
+      _playerData(OpenPlayerData(_options.dataFolder)),
       _device(*this, _options.headless),
       _clock(ClockFor(_options)),
       _world(std::make_unique<World>()) {
@@ -72,7 +58,7 @@ Runtime::Runtime(RuntimeOptions options)
     services.runtime = this;
     services.lifecycle = this;
     services.resources = &_resources;
-    services.preferences = _preferences.get();
+    services.preferences = _playerData.store.get();
     services.types = &_types;
     services.device = &_device;
     services.templates = &_templates;
@@ -84,6 +70,7 @@ Runtime::Runtime(RuntimeOptions options)
                                      RegisterParticleTypes(_types), RegisterPhysicsTypes(_types)}) {
         if (!registered) LogError("Runtime - " + registered.GetError().Describe());
     }
+    if (_playerData.folderInUse) RequestQuit(1);
 }
 
 Runtime::~Runtime() {
@@ -93,13 +80,16 @@ Runtime::~Runtime() {
     SDL_Quit();
 }
 
-void Runtime::AddSystem(std::unique_ptr<FrameSystem> system) { _systems.push_back(std::move(system)); }
+void Runtime::AddSystem(std::unique_ptr<FrameSystem> system) {
+    _systems.push_back(std::move(system));
+}
 
 void Runtime::Start() {
     if (_started) return;
     _started = true;
     _world->MakeActive();
     _world->LoadStartScene();
+    if (!NotSavedNotice().empty()) PlayerNotice::Show(*_world, NotSavedNotice());
 }
 
 int Runtime::Run() {
@@ -130,7 +120,8 @@ bool Runtime::LimitReached() const {
     const FrameTime& time = _world->Time();
     if (_options.quitAfterFrames && time.FrameCount() >= *_options.quitAfterFrames) return true;
     // Half a frame of slack, so "--seconds 2" at a fixed step of 1/60 runs 120 frames, not 121.
-    if (_options.quitAfterSeconds && time.RealTime() + time.UnscaledDeltaTime() * 0.5 >= *_options.quitAfterSeconds) {
+    if (_options.quitAfterSeconds &&
+        time.RealTime() + time.UnscaledDeltaTime() * 0.5 >= *_options.quitAfterSeconds) {
         return true;
     }
     return false;

@@ -17,6 +17,7 @@
 #include "engine/host/frame_system.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
+#include "engine/prefs/player_data.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/resources/template_library.h"
 #include "engine/runtime/runtime_options.h"
@@ -40,12 +41,16 @@ public:
     ResourceLoader& Resources() { return _resources; }
     TemplateLibrary& Templates() { return _templates; }
     // The preference store; null if it could not be opened (the reason was logged).
-    PreferenceStore* Preferences() { return _preferences.get(); }
+    PreferenceStore* Preferences() { return _playerData.store.get(); }
+    // What the player is to be told when progress will not be saved this session; empty when it will.
+    const std::string& NotSavedNotice() const { return _playerData.notSavedNotice; }
     Device& GetDevice() { return _device; }
 
     void AddSystem(std::unique_ptr<FrameSystem> system);
     // The event pump, for modules that read platform events (input, window).
-    class PlatformEvents& Events() { return *_events; }
+    class PlatformEvents& Events() {
+        return *_events;
+    }
     // Replaces the clock the options chose (tests drive frames with their own).
     void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
 
@@ -77,7 +82,7 @@ private:
     TypeRegistry _types;
     ResourceLoader _resources;
     TemplateLibrary _templates;
-    std::unique_ptr<PreferenceStore> _preferences;
+    PlayerData _playerData;  // a second game on the same data folder quits at once with code 1
     Device _device;
     std::unique_ptr<Clock> _clock;
     std::vector<std::unique_ptr<FrameSystem>> _systems;

@@ -1,11 +1,10 @@
 #include "engine/util/random.h"
 
-#include "engine/util/date_time.h"
-
 namespace engine {
 
-Random Random::FromWallClockMillisecond() {
-    return Random(static_cast<std::uint32_t>(LocalDateTime::Now().millisecond));
+Random& Random::Shared() {
+    static Random shared(std::random_device{}());
+    return shared;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -9,8 +9,10 @@ namespace engine {
 class Random {
 public:
     explicit Random(std::uint32_t seed) : _engine(seed) {}
-    // Seeded with the current wall-clock millisecond (0 to 999), as the game's picks are.
-    static Random FromWallClockMillisecond();
+    // The one generator the game's draws share, seeded once from the system's entropy source, so
+    // that draws made within one millisecond differ. Tests reseed it to replay a run.
+    static Random& Shared();
+    void Seed(std::uint32_t seed) { _engine.seed(seed); }
 
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);

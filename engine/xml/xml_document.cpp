@@ -26,6 +26,27 @@ std::vector<std::uint32_t> LineStarts(std::string_view text) {
     return starts;
 }
 
+// The first element found more than `maxDepth` levels deep, or none. Walks without recursion,
+// so the check itself cannot overflow the stack it protects.
+pugi::xml_node TooDeep(const pugi::xml_document& document, int maxDepth) {
+    pugi::xml_node node = document.first_child();
+    int depth = 1;
+    while (node) {
+        if (depth > maxDepth && node.type() == pugi::node_element) return node;
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return {};
+}
+
 }  // namespace
 
 int XmlDocumentState::LineAtOffset(std::size_t offset) const {
@@ -45,7 +66,7 @@ XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
-Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string sourceName) {
+Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string sourceName, int maxDepth) {
     // Line offsets are 32-bit to keep the index small for tables with millions of lines.
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         return Error{"XML text too large (" + std::to_string(text.size()) + " bytes)", std::move(sourceName)};
@@ -60,6 +81,12 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string source
         return Error{
             std::string("XML syntax error: ") + result.description(), state->sourceName,
             state->LineAtOffset(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)))};
+    }
+    if (const pugi::xml_node deep =
+            maxDepth < kUnlimitedDepth ? TooDeep(state->document, maxDepth) : pugi::xml_node()) {
+        const int line = state->LineAt(deep.name());
+        return Error{"elements nested deeper than " + std::to_string(maxDepth) + " levels", state->sourceName,
+                     line};
     }
     XmlDocument document(std::move(state));
     // pugixml accepts several top-level elements; XML allows one, and a reader would ignore the rest.

@@ -7,6 +7,7 @@
 // an error, so a parsed document always has a root.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,16 @@ namespace engine {
 
 class XmlDocument {
 public:
+    // Readers that walk a tree recursively (templates, settings trees) parse with this limit, so that
+    // a deep text is refused instead of overflowing the stack.
+    static constexpr int kRecursiveReaderDepth = 64;
+    static constexpr int kUnlimitedDepth = std::numeric_limits<int>::max();
+
     // Parses UTF-8 `text` (copied; the caller may drop it). An error names `sourceName`, the line
-    // and what is wrong.
-    static Result<XmlDocument> Parse(std::string_view text, std::string sourceName);
+    // and what is wrong. Elements nested more than `maxDepth` levels (the document element is level 1)
+    // are an error at the first one too deep.
+    static Result<XmlDocument> Parse(std::string_view text, std::string sourceName,
+                                     int maxDepth = kUnlimitedDepth);
 
     // Moving keeps every handle valid. A moved-from document has no root and no source name.
     XmlDocument(XmlDocument&&) noexcept;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
@@ -121,6 +122,22 @@ TEST(AutoplayReport, EachFinishedPlayAppendsOneJsonLine) {
     }
     EXPECT_EQ(line.front(), '{');
     EXPECT_EQ(line.back(), '}');
+}
+
+TEST(AutoplayTotals, PlayTimeAndPlayCountStopAtTheirLimit) {
+    PlaySetup setup;
+    setup.stage = 3;
+    setup.song = 6;
+    setup.autoplay = true;
+    setup.progress = [](Framework::GameMgr& game) {
+        game.SetTotalGameTime(std::numeric_limits<int>::max());
+        game.SetTotalProgressNumber(std::numeric_limits<int>::max());
+    };
+    PlaySession play(setup);
+    play.RunToEnd();
+    const Framework::GameMgr& game = Framework::GameMgr::Instance();
+    EXPECT_EQ(game.TotalGameTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(game.TotalProgressNumber(), std::numeric_limits<int>::max());
 }
 
 TEST(AutoplayBurning, ARestartInBurningModeGivesBackTheWholePlayField) {

@@ -102,6 +102,24 @@ TEST_F(ProgressRulesTest, APlaySplitsItsScoreAndCompletesTheStageOnce) {
     EXPECT_EQ(store->GetString("UserExp"), "4264");
 }
 
+TEST_F(ProgressRulesTest, ExperienceAtItsLimitStaysThere) {
+    auto session = StartSession();
+    GameMgr& game = session->Game();
+    game.Play().SetCurrentStage(4);  // no stage row: its experience is never capped at a total
+    game.SetUserLevel(100);
+    game.SetUserExp(4'294'967'000u);
+    game.AddStageExp(4, 2'147'483'000);
+    ASSERT_TRUE(AwardPlayExperience(game, 10'000));
+    EXPECT_EQ(game.UserExp(), 4'294'967'295u) << "experience never goes down";
+    EXPECT_EQ(game.GetStageExp(4), 2'147'483'647);
+    AwardQuizTestPoints(game, 4'000'000'000u);
+    EXPECT_EQ(game.UserExp(), 4'294'967'295u);
+    session.reset();
+    auto store = OpenStoreAlone();
+    EXPECT_EQ(store->GetString("UserExp"), "4294967295");
+    EXPECT_EQ(store->GetString("StageExp"), "0-0-0-2147483647");
+}
+
 TEST_F(ProgressRulesTest, GaugesShowHowFarTheLevelAndTheStageHaveCome) {
     struct Case {
         int level;

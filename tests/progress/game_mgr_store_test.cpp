@@ -200,12 +200,25 @@ TEST_F(GameMgrStoreTest, AStoredValueThatCannotBeUsedFallsBackToItsDefaultWithAW
         {{"QuizPercent", "3"}, "\"QuizPercent\" value \"3\"", quizIsEmpty},
         {{"QuizPercent", "a-b"}, "\"QuizPercent\" value \"a-b\"", quizIsEmpty},
         {{"QuizPercent", "5-3"}, "\"QuizPercent\" value \"5-3\"", quizIsEmpty},
-        {{"StageExp", "100-x-300"},
-         "\"StageExp\" value \"100-x-300\"",
-         [](const GameMgr& g) { return g.GetStageExp(1) == 0; }},
-        {{"Option", "1-0-"}, "\"Option\" value \"1-0-\"", AllOptionsOn},
-        {{"Item", "1-2,junk,3-x,4-1"},
-         "\"Item\" piece \"3-x\"",
+        // A broken entry of a list falls back alone.
+        {{"StageExp", "4950-x-300"},
+         "\"StageExp\" piece \"x\" not a number",
+         [](const GameMgr& g) {
+             return g.GetStageExp(1) == 4950 && g.GetStageExp(2) == 0 && g.GetStageExp(3) == 300;
+         }},
+        {{"Option", "0-1-"},
+         "\"Option\" piece \"\" not a number",
+         [](const GameMgr& g) {
+             return !g.GetOption(eOption::OPTION_SOUND) && g.GetOption(eOption::OPTION_VIBRATION) &&
+                    g.GetOption(eOption::OPTION_NOTE_UI) && g.GetOption(eOption::OPTION_SOUND_EFF);
+         }},
+        {{"Option", "0-0"},
+         "\"Option\" lacks option 2, 3; using the default",
+         [](const GameMgr& g) {
+             return g.GetOption(eOption::OPTION_VIBRATION) && g.GetOption(eOption::OPTION_SOUND_EFF);
+         }},
+        {{"Item", "1-2,junk,3-x,4-1,5,6-,-7"},
+         "\"Item\" piece \"junk\", \"3-x\", \"5\" and 2 more not a key, \"-\" and a number; skipped",
          [](const GameMgr& g) {
              return g.GetItemCount(1) == 2 && g.GetItemCount(3) == 0 && g.GetItemCount(4) == 1;
          }},
@@ -221,6 +234,8 @@ TEST_F(GameMgrStoreTest, AStoredValueThatCannotBeUsedFallsBackToItsDefaultWithAW
         auto session = StartSession("ko-KR");
         EXPECT_TRUE(c.holdsDefault(session->Game()));
         EXPECT_EQ(log.Count(LogLevel::Warning, c.warning), 1u) << c.warning;
+        EXPECT_EQ(log.Count(LogLevel::Warning, ""), 1u) << "each damage is logged once";
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u) << "no option reads as missing";
     }
 }
 

@@ -30,18 +30,51 @@ TEST(ProgressCodec, PositionListsKeepEveryValueAtItsPosition) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodePositions(c.values, c.first), c.text);
-        const std::optional<PositionMap> decoded = DecodePositions(c.text, c.first);
-        ASSERT_TRUE(decoded) << c.text;
-        EXPECT_EQ(EncodePositions(*decoded, c.first), c.text) << "read back and written again";
+        std::vector<std::string> skipped;
+        const PositionMap decoded = DecodePositions(c.text, c.first, skipped);
+        EXPECT_TRUE(skipped.empty()) << c.text;
+        EXPECT_EQ(EncodePositions(decoded, c.first), c.text) << "read back and written again";
     }
-    EXPECT_EQ(DecodePositions("7-0-9", 1), (PositionMap{{1, 7}, {2, 0}, {3, 9}}));
-    EXPECT_EQ(DecodePositions("1-0-1", 0), (PositionMap{{0, 1}, {1, 0}, {2, 1}}));
+    std::vector<std::string> skipped;
+    EXPECT_EQ(DecodePositions("7-0-9", 1, skipped), (PositionMap{{1, 7}, {2, 0}, {3, 9}}));
+    EXPECT_EQ(DecodePositions("1-0-1", 0, skipped), (PositionMap{{0, 1}, {1, 0}, {2, 1}}));
+    EXPECT_TRUE(skipped.empty());
 }
 
-TEST(ProgressCodec, APositionListWithAPartThatIsNoNumberDoesNotDecode) {
-    for (const char* text : {"1--2", "1-2-", "-1", "x", "1-x-3", " 1", "1 ", "+1", "2147483648", "1.5"}) {
-        EXPECT_FALSE(DecodePositions(text, 1)) << text;
+TEST(ProgressCodec, APartOfAPositionListThatIsNoNumberFallsOutAlone) {
+    struct Case {
+        const char* text;
+        PositionMap values;
+        std::vector<std::string> skipped;
+    };
+    const std::vector<Case> cases = {
+        {"4950-x-300", {{1, 4950}, {3, 300}}, {"x"}},
+        {"1--2", {{1, 1}, {3, 2}}, {""}},
+        {"1-2-", {{1, 1}, {2, 2}}, {""}},
+        {"-1", {{2, 1}}, {""}},
+        {"x", {}, {"x"}},
+        {" 1-+1-2147483648-1.5-5", {{5, 5}}, {" 1", "+1", "2147483648", "1.5"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> skipped;
+        EXPECT_EQ(DecodePositions(c.text, 1, skipped), c.values) << c.text;
+        EXPECT_EQ(skipped, c.skipped) << c.text;
     }
+}
+
+TEST(ProgressCodec, ALongPairListDecodesWholeKeepingTheLastOfEachKey) {
+    // 2,000,000 pairs once took a linear search each; ids repeat, so the map stays small.
+    constexpr int kPairs = 2'000'000;
+    std::string text;
+    for (int i = 0; i < kPairs; ++i)
+        text += (i ? "," : "") + std::to_string(i % 50'000) + "-" + std::to_string(i);
+    std::vector<std::string> skipped;
+    const ItemMap items = DecodeItemPairs(text, skipped);
+    EXPECT_TRUE(skipped.empty());
+    ASSERT_EQ(items.Size(), 50'000u);
+    EXPECT_EQ(*items.Find(0), kPairs - 50'000);
+    EXPECT_EQ(*items.Find(49'999), kPairs - 1);
+    EXPECT_EQ(items.begin()->first, 0) << "first arrival decides the order";
 }
 
 TEST(ProgressCodec, PairListsKeepTheirOrderAndSkipBrokenPieces) {

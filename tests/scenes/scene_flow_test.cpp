@@ -7,12 +7,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_mgr.h"
+#include "stage/ui_stage.h"
 #include "tests/ui/game_session.h"
 #include "tests/ui/probe_popups.h"
 #include "ui/ui_intro.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_popup_base.h"
-#include "ui/ui_stage.h"
 
 namespace ui_test {
 namespace {
@@ -56,7 +56,7 @@ TEST(SceneFlow, TheLogoLeadsToTheTitleAndItsStartButtonToTheStageMap) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->UIROOT()->Name(), "UIStage");
     EXPECT_EQ(stage->UIROOT()->Parent(), &game.UI().GetNode());
-    EXPECT_EQ(stage->FindControl<engine::Text>("txt_stage_title")->GetText(), "Choose an element to play");
+    EXPECT_EQ(stage->FindControl<engine::Text>("txt_stagetitle")->GetText(), "Choose an element to play");
     EXPECT_FALSE(game.UI().FadeObject()->ActiveSelf());
     EXPECT_EQ(game.Calls(),
               (std::vector<std::string>{"click", "stop music", "music Sound/backsound/Main loop"}))

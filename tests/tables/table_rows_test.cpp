@@ -127,6 +127,64 @@ TEST(TableRows, ErrorInRowKeepsTheRowsBeforeIt) {
     }
 }
 
+// One song row of the shipped kind, with `column` set to `value`.
+std::string SongRow(std::string_view column, std::string_view value) {
+    const std::vector<std::pair<std::string, std::string>> cells = {
+        {"ID", "1"},
+        {"Level", "1"},
+        {"Line", "0"},
+        {"NameIDX", "5001"},
+        {"MaxScore2Line", "18100"},
+        {"MaxScore4Line", "19100"},
+        {"MaxScore6Line", "20000"},
+        {"Perfect", "100"},
+        {"Great", "70"},
+        {"Good", "40"},
+        {"SoundFile", "Sound/song_01"},
+        {"ComposerIDX", "5101"},
+        {"Difficult", "0"},
+        {"Endtime", "122"},
+        {"BurningGage", "60"},
+        {"BurningTime", "8"},
+        {"BurningValue", "50"},
+    };
+    std::string row = "<row>";
+    for (const auto& [name, text] : cells)
+        row += "<" + name + ">" + (name == column ? std::string(value) : text) + "</" + name + ">";
+    return row + "</row>";
+}
+
+TEST(TableRows, NumbersOutsideWhatTheRulesCanUseAreErrorsNamingThePlace) {
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* message;  // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {"Line", "2", ""},
+        {"Line", "7", "column 'Line': 7 is outside 0 to 2"},  // once a song of no notes
+        {"Perfect", "4294967295", "column 'Perfect': 4294967295 is outside 0 to 100000"},
+        {"Endtime", "4294967295", "column 'Endtime': 4294967295 is outside 1 to 3600"},
+        {"Endtime", "0", "column 'Endtime': 0 is outside 1 to 3600"},
+        {"BurningGage", "101", "column 'BurningGage': 101 is outside 0 to 100"},
+        {"ComposerIDX", "4294967295", ""},  // a text index, any value
+    };
+    for (const Case& c : cases) {
+        BaseSongTable songs;
+        if (!*c.message) {
+            EXPECT_TRUE(LoadRows(songs, SongRow(c.column, c.value))) << c.column << " " << c.value;
+            continue;
+        }
+        try {
+            LoadRows(songs, SongRow(c.column, c.value));
+            ADD_FAILURE() << c.column << " " << c.value << ": no error";
+        } catch (const TableDataError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("Table/SongTable.xml row 1 (line 1): ") + c.message);
+        }
+    }
+}
+
 TEST(TableRows, LengthLimitsCountCharactersNotBytes) {
     struct Case {
         std::string text;

@@ -11,12 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/game_mgr.h"
+#include "stage/ui_stage.h"
 #include "tests/ui/game_session.h"
 #include "tests/ui/probe_popups.h"
 #include "ui/ui_ci.h"
 #include "ui/ui_intro.h"
 #include "ui/ui_popup_base.h"
-#include "ui/ui_stage.h"
 
 namespace ui_test {
 namespace {

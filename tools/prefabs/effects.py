@@ -91,10 +91,19 @@ def burning(tier: int) -> tuple[str, El]:
                   note=f"burning-mode spawn, levels {10 * tier - 9}-{10 * tier}: tier {tier} of 10")
 
 
+def next_element() -> tuple[str, El]:
+    """The stage map's marker over the next element: a pin that bobs in a slow twinkle of gold."""
+    twinkle = Emitter("star", GOLD_START, GOLD_END, lifetime=(0.6, 1.0), speed=(20, 60), size=(22, 4),
+                      rate=10, duration=1.0, loop=True, gravity=(0, 30), space="local")
+    pin = node("pin", image("ui/marker_next"), position=(0, 52), size=(48, 56))
+    return effect("fx_next_element", twinkle, pin, note="stage map: the marker over the next element")
+
+
 def effects() -> list[tuple[str, El]]:
     out = [success(language, word) for language, word in CHEERS.items()]
     out += [success2(group) for group in GROUPS]
     out += [fall()]
     out += [side(corner, perfect) for corner in ("l", "r") for perfect in (False, True)]
     out += [burning(tier) for tier in range(1, 11)]
+    out += [next_element()]
     return out

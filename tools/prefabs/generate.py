@@ -5,8 +5,10 @@
     /usr/bin/python3 tools/prefabs/generate.py --check   # exit 1 if the files differ from the sources
 
 Python standard library only. Owns assets/Prefabs/Creature, Unit and FX, assets/Anim,
-assets/Material, assets/Prefabs/UI/stage_fx_*.xml and assets/Prefabs/UI/UIGame.xml: files there
-that the sources no longer make are removed (the other templates in Prefabs/UI are written by hand)."""
+assets/Material, assets/Prefabs/UI/stage_fx_*.xml, assets/Prefabs/UI/UIGame.xml, song_item.xml and
+the stage map's UIStage.xml, with the popups of the map, the stage start and the quizzes in
+assets/Prefabs/UI/Popup: files there that the sources no longer make are removed (the other
+templates in Prefabs/UI are written by hand)."""
 
 import argparse
 import sys
@@ -18,16 +20,27 @@ sys.path.insert(0, str(HERE))
 import creatures  # noqa: E402
 import effects  # noqa: E402
 import materials  # noqa: E402
+import quiz_popups  # noqa: E402
 import side_clips  # noqa: E402
 import stage_fx  # noqa: E402
+import stage_start  # noqa: E402
 import ui_game  # noqa: E402
+import ui_stage  # noqa: E402
+import ui_stage_popups  # noqa: E402
 import units  # noqa: E402
 from motion import Clip  # noqa: E402
 from xml_out import El, document  # noqa: E402
 
 ASSETS = HERE.parent.parent / "assets"
 OWNED_FOLDERS = ("Prefabs/Creature", "Prefabs/Unit", "Prefabs/FX", "Anim", "Material")
-OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml"))
+OWNED_PATTERNS = (("Prefabs/UI", "stage_fx_*.xml"), ("Prefabs/UI", "UIGame.xml"),
+                  # The stage map and its popups.
+                  ("Prefabs/UI", "UIStage.xml"), ("Prefabs/UI/Popup", "UIPopupLAB.xml"),
+                  ("Prefabs/UI/Popup", "UIPopupSettings.xml"), ("Prefabs/UI/Popup", "UIPopupMsgBox.xml"),
+                  ("Prefabs/UI/Popup", "UIPopupADReward.xml"),
+                  # The stage start popup, its song list item and the two quiz popups.
+                  ("Prefabs/UI", "song_item.xml"), ("Prefabs/UI/Popup", "UIPopupStageStart.xml"),
+                  ("Prefabs/UI/Popup", "UIPopupQuiz.xml"), ("Prefabs/UI/Popup", "UIPopupQuizTest.xml"))
 
 
 def _clip_files(clips: list[Clip], source: str) -> dict[str, bytes]:
@@ -53,6 +66,12 @@ def outputs() -> dict[str, bytes]:
     out |= _clip_files(stage_fx.clips(), "stage_fx.py")
     out |= _files("Prefabs/UI", [("UIGame", ui_game.template())], "ui_game.py")
     out |= _files("Material", materials.materials(), "materials.py")
+    # The stage map and its popups.
+    out |= _files("Prefabs/UI", [("UIStage", ui_stage.template())], "ui_stage.py")
+    out |= _files("Prefabs/UI/Popup", ui_stage_popups.templates(), "ui_stage_popups.py")
+    # The stage start popup with its song list item, and the two quiz popups.
+    out |= _files("Prefabs/UI", stage_start.templates(), "stage_start.py")
+    out |= _files("Prefabs/UI", quiz_popups.templates(), "quiz_popups.py")
     return out
 
 

@@ -1,9 +1,11 @@
+#include "engine/animation/animation_clip.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/animation/animation_clip.h"
 #include "engine/resources/resource_loader.h"
+#include "tests/support/nested_xml.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -73,34 +75,51 @@ TEST(AnimationClip, WrapModesMapPlayTimeToClipTime) {
 }
 
 TEST(AnimationClip, BadFilesAreErrorsNamingFileAndLine) {
-    EXPECT_EQ(ParseError("<clip>\n  <position>\n    <key tiem=\"0\" time=\"0\" value=\"1,1\"/>\n  </position>\n</clip>"),
-              "Anim/bad.xml:3: unknown attribute 'tiem' on <key>");
-    EXPECT_EQ(ParseError("<clip>\n  <alpha>\n    <key time=\"0.5\" value=\"1\"/>\n    <key time=\"0.2\" value=\"0\"/>\n"
-                         "  </alpha>\n</clip>"),
-              "Anim/bad.xml:4: keys out of order: 0.200000 comes after 0.500000");
-    EXPECT_EQ(ParseError("<clip>\n\n  <wobble/>\n</clip>"), "Anim/bad.xml:3: unknown track <wobble> in a clip");
+    EXPECT_EQ(
+        ParseError(
+            "<clip>\n  <position>\n    <key tiem=\"0\" time=\"0\" value=\"1,1\"/>\n  </position>\n</clip>"),
+        "Anim/bad.xml:3: unknown attribute 'tiem' on <key>");
+    EXPECT_EQ(
+        ParseError(
+            "<clip>\n  <alpha>\n    <key time=\"0.5\" value=\"1\"/>\n    <key time=\"0.2\" value=\"0\"/>\n"
+            "  </alpha>\n</clip>"),
+        "Anim/bad.xml:4: keys out of order: 0.200000 comes after 0.500000");
+    EXPECT_EQ(ParseError("<clip>\n\n  <wobble/>\n</clip>"),
+              "Anim/bad.xml:3: unknown track <wobble> in a clip");
     EXPECT_EQ(ParseError("<clip>\n  <scale>\n    <key time=\"0\" value=\"big\"/>\n  </scale>\n</clip>"),
               "Anim/bad.xml:3: bad value 'big' for attribute 'value' of <key> (expected two numbers as x,y)");
     EXPECT_EQ(ParseError("<clip wrap=\"forever\">\n</clip>"),
-              "Anim/bad.xml:1: bad value 'forever' for attribute 'wrap' of <clip> (expected one of once, loop, pingpong, "
+              "Anim/bad.xml:1: bad value 'forever' for attribute 'wrap' of <clip> (expected one of once, "
+              "loop, pingpong, "
               "clamp)");
-    EXPECT_EQ(ParseError("<clip length=\"0.5\">\n  <rotation><key time=\"1\" value=\"90\"/></rotation>\n</clip>"),
-              "Anim/bad.xml:1: length 0.500000 ends before the last key at 1.000000");
-    EXPECT_EQ(ParseError("<clip>\n  <alpha><key time=\"0\" value=\"1\"/></alpha>\n  <alpha><key time=\"0\" value=\"1\"/></alpha>\n</clip>"),
+    EXPECT_EQ(
+        ParseError("<clip length=\"0.5\">\n  <rotation><key time=\"1\" value=\"90\"/></rotation>\n</clip>"),
+        "Anim/bad.xml:1: length 0.500000 ends before the last key at 1.000000");
+    EXPECT_EQ(ParseError("<clip>\n  <alpha><key time=\"0\" value=\"1\"/></alpha>\n  <alpha><key time=\"0\" "
+                         "value=\"1\"/></alpha>\n</clip>"),
               "Anim/bad.xml:3: <alpha> track given twice for one node");
-    EXPECT_EQ(ParseError("<clip>\n  <alpha>\n  </alpha>\n</clip>"), "Anim/bad.xml:2: <alpha> track without keys");
-    EXPECT_EQ(ParseError("<clip>\n  <alpha><key time=\"0\"/></alpha>\n</clip>"), "Anim/bad.xml:2: <key> without a value");
-    EXPECT_EQ(ParseError("<clip>\n  <alpha>0.5</alpha>\n</clip>"), "Anim/bad.xml:2: unexpected text inside <alpha>");
-    EXPECT_EQ(ParseError("<animation/>"), "Anim/bad.xml:1: the document element must be <clip>, not <animation>");
+    EXPECT_EQ(ParseError("<clip>\n  <alpha>\n  </alpha>\n</clip>"),
+              "Anim/bad.xml:2: <alpha> track without keys");
+    EXPECT_EQ(ParseError("<clip>\n  <alpha><key time=\"0\"/></alpha>\n</clip>"),
+              "Anim/bad.xml:2: <key> without a value");
+    EXPECT_EQ(ParseError("<clip>\n  <alpha>0.5</alpha>\n</clip>"),
+              "Anim/bad.xml:2: unexpected text inside <alpha>");
+    EXPECT_EQ(ParseError("<animation/>"),
+              "Anim/bad.xml:1: the document element must be <clip>, not <animation>");
     EXPECT_EQ(ParseError("<clip>\n  <alpha>\n</clip>").rfind("Anim/bad.xml:", 0), 0u);  // not well formed
+    // 200,000 levels once overflowed the stack of the recursive settings reader.
+    EXPECT_EQ(ParseError("<clip>\n" + testing_support::NestedXml(200000, "<alpha>", "</alpha>") + "</clip>"),
+              "Anim/bad.xml:65: elements nested deeper than 64 levels");
 }
 
 TEST(AnimationClip, LoadsByResourcePathOnceAndNamesTheFileInErrors) {
     testing_support::TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "Anim");
     std::ofstream(assets.Path() / "Anim" / "Henry_idle.xml")
-        << "<clip wrap=\"loop\">\n  <rotation><key time=\"0\" value=\"0\"/><key time=\"1\" value=\"10\"/></rotation>\n</clip>\n";
-    std::ofstream(assets.Path() / "Anim" / "broken.xml") << "<clip>\n  <rotation>\n    <key value=\"0\"/>\n  </rotation>\n</clip>\n";
+        << "<clip wrap=\"loop\">\n  <rotation><key time=\"0\" value=\"0\"/><key time=\"1\" "
+           "value=\"10\"/></rotation>\n</clip>\n";
+    std::ofstream(assets.Path() / "Anim" / "broken.xml")
+        << "<clip>\n  <rotation>\n    <key value=\"0\"/>\n  </rotation>\n</clip>\n";
     engine::ResourceLoader resources(assets.Path());
 
     auto clip = engine::LoadAnimationClip(resources, "Anim/Henry_idle");
@@ -110,7 +129,8 @@ TEST(AnimationClip, LoadsByResourcePathOnceAndNamesTheFileInErrors) {
 
     auto broken = engine::LoadAnimationClip(resources, "Anim/broken");
     ASSERT_FALSE(broken);
-    EXPECT_EQ(broken.GetError().Describe(), (assets.Path() / "Anim" / "broken.xml").string() + ":3: <key> without a time");
+    EXPECT_EQ(broken.GetError().Describe(),
+              (assets.Path() / "Anim" / "broken.xml").string() + ":3: <key> without a time");
     EXPECT_FALSE(engine::LoadAnimationClip(resources, "Anim/none"));
 }
 

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/resources/resource_loader.h"
-#include "tests/engine/movie/movie_files.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_movie.h"
 
 namespace {
 
@@ -52,17 +54,16 @@ public:
 
 class MovieTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!movie_test::CanMakeMovies()) GTEST_SKIP() << "no ffmpeg command to make a test movie";
-    }
-
     // A 64x48 test picture at 10 frames per second with a tone, as the logo movie would be.
     void MakeMovie(double seconds) {
-        const std::string length = std::to_string(seconds);
-        ASSERT_TRUE(movie_test::MakeMovie(_assets.Path() / "StreamingAssets" / "logo.mp4",
-                                          "-f lavfi -i testsrc=size=64x48:rate=10:duration=" + length +
-                                              " -f lavfi -i sine=frequency=440:duration=" + length +
-                                              " -c:v mpeg4 -pix_fmt yuv420p -c:a aac -shortest"));
+        testing_support::TestMovie movie;
+        movie.frames = static_cast<int>(std::lround(seconds * movie.framesPerSecond));
+        movie.picture = [](int frame, int x, int y) {
+            return testing_support::Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                                        static_cast<std::uint8_t>(frame * 20)};
+        };
+        movie.toneHertz = 440.0;
+        ASSERT_TRUE(testing_support::WriteTestMovie(_assets.Path() / "StreamingAssets" / "logo.mp4", movie));
     }
 
     testing_support::TempFolder _assets;

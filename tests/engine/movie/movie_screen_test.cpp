@@ -6,8 +6,8 @@
 #include "engine/object/node.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
-#include "tests/engine/movie/movie_files.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/test_movie.h"
 
 namespace engine {
 namespace {
@@ -16,18 +16,16 @@ using namespace render_test;
 
 class MovieScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!movie_test::CanMakeMovies()) GTEST_SKIP() << "no ffmpeg command to make a test movie";
-    }
     testing_support::TempFolder _root;
 };
 
 // A 4:3 movie at 10 frames a second: half a second of red, then half a second of blue.
 ::testing::AssertionResult MakeRedThenBlue(const std::filesystem::path& file) {
-    return movie_test::MakeMovie(
-        file,
-        "-f lavfi -i color=c=red:s=64x48:r=10:d=0.5 -f lavfi -i color=c=blue:s=64x48:r=10:d=0.5 "
-        "-filter_complex [0:v][1:v]concat=n=2:v=1[v] -map [v] -c:v mpeg4 -q:v 2 -pix_fmt yuv420p");
+    testing_support::TestMovie movie;
+    movie.picture = [](int frame, int, int) {
+        return frame < 5 ? testing_support::Rgb{255, 0, 0} : testing_support::Rgb{0, 0, 255};
+    };
+    return testing_support::WriteTestMovie(file, movie);
 }
 
 TEST_F(MovieScreenTest, FramesShowFullScreenInTheLetterboxAndScreenshotsGoByTheMoviesClock) {

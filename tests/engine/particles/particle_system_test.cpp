@@ -1,6 +1,7 @@
+#include "engine/particles/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/particles/particle_system.h"
 #include "engine/runtime/headless_driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,7 +61,7 @@ TEST_F(ParticleSystemTest, ARateSpreadsParticlesOverTheCycle) {
     EXPECT_FALSE(fx.IsEmitting());
     _driver->RunFrames(64);
     EXPECT_EQ(fx.ParticleCount(), 20u);  // nothing more without looping
-    EXPECT_TRUE(fx.IsPlaying());          // until they have died
+    EXPECT_TRUE(fx.IsPlaying());         // until they have died
 }
 
 TEST_F(ParticleSystemTest, ALoopingEmitterBurstsEveryCycle) {
@@ -126,6 +127,21 @@ TEST_F(ParticleSystemTest, TheCapHoldsAndQuadsCarryWhatARendererNeeds) {
     EXPECT_EQ(fx.Blend(), engine::ParticleBlend::Additive);
 }
 
+TEST_F(ParticleSystemTest, AHugeFrameTimeDoesBoundedWork) {
+    ParticleSettings settings;
+    settings.loop = true;
+    settings.duration = 0.5f;
+    settings.burst = 3;
+    settings.rate = 10.0f;
+    settings.lifetime = {1e9f, 1e9f};
+    settings.maxParticles = 100;
+    ParticleSystem& fx = Emitter(settings);
+    _driver->RunFrames(1);
+    for (const float seconds : {1e7f, 1e8f, 3e38f}) fx.Simulate(seconds);
+    EXPECT_EQ(fx.ParticleCount(), 100u);
+    EXPECT_TRUE(fx.IsEmitting());
+}
+
 TEST_F(ParticleSystemTest, TemplatesConfigureEmittersStrictly) {
     engine::TemplateLibrary& templates = _driver->GetRuntime().Templates();
     auto checked = templates.Parse(R"(<node name="fx_hit">
@@ -149,7 +165,8 @@ TEST_F(ParticleSystemTest, TemplatesConfigureEmittersStrictly) {
         return bad ? std::string("(parsed)") : bad.GetError().Describe();
     };
     EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem blend=\"glow\"/>\n</node>"),
-              "Prefabs/bad.xml:2: bad value 'glow' for attribute 'blend' of <ParticleSystem> (expected one of alpha, "
+              "Prefabs/bad.xml:2: bad value 'glow' for attribute 'blend' of <ParticleSystem> (expected one "
+              "of alpha, "
               "additive)");
     EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem lifetime=\"2,1\"/>\n</node>"),
               "Prefabs/bad.xml:2: lifetime must be given as min,max");
@@ -157,6 +174,12 @@ TEST_F(ParticleSystemTest, TemplatesConfigureEmittersStrictly) {
               "Prefabs/bad.xml:2: duration must be above 0");
     EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem sparkle=\"1\"/>\n</node>"),
               "Prefabs/bad.xml:2: unknown attribute 'sparkle' on <ParticleSystem>");
+    EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem maxParticles=\"2000000000\"/>\n</node>"),
+              "Prefabs/bad.xml:2: maxParticles must be 0 to 10000");
+    EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem burst=\"10001\"/>\n</node>"),
+              "Prefabs/bad.xml:2: burst must be 0 to 10000");
+    EXPECT_EQ(error("<node name=\"x\">\n  <ParticleSystem rate=\"1e9\"/>\n</node>"),
+              "Prefabs/bad.xml:2: rate must be 0 to 100000");
 }
 
 }  // namespace

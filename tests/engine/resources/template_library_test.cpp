@@ -7,6 +7,7 @@
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
+#include "tests/support/nested_xml.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -19,10 +20,12 @@ struct Label : Component {
     static constexpr std::string_view kTypeName = "Tests.UI.Label";
     std::string_view TypeName() const override { return kTypeName; }
     Status Configure(AttributeReader& settings) override {
-        for (Status status : {settings.Read("text", text), settings.Read("size", size), settings.Read("wrap", wrap),
-                              settings.Read("color", color), settings.Read("scale", scale),
-                              settings.ReadChoice("align", align,
-                                                  {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})}) {
+        for (Status status :
+             {settings.Read("text", text), settings.Read("size", size), settings.Read("wrap", wrap),
+              settings.Read("color", color), settings.Read("scale", scale),
+              settings.ReadChoice(
+                  "align", align,
+                  {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})}) {
             if (!status) return status;
         }
         return Status::Success();
@@ -119,7 +122,8 @@ TEST_F(TemplateLibraryTest, InstantiatesTheTreeWithItsComponentsSettings) {
     EXPECT_EQ(label->color, (Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
     EXPECT_EQ(label->scale, (Vec2{0.5f, 0.25f}));
     EXPECT_EQ(label->align, Align::Center);
-    EXPECT_EQ(sample.FindChild("anim")->GetComponent<States>()->names, (std::vector<std::string>{"Idle", "Perfect"}));
+    EXPECT_EQ(sample.FindChild("anim")->GetComponent<States>()->names,
+              (std::vector<std::string>{"Idle", "Perfect"}));
 }
 
 TEST_F(TemplateLibraryTest, RepeatedLoadsShareOneCheckedTemplate) {
@@ -144,15 +148,19 @@ TEST_F(TemplateLibraryTest, EveryMistakeIsAnErrorNamingFileAndLine) {
     const Case cases[] = {
         {"malformed", "<node name=\"a\">\n<node name=\"b\">\n</node>", 3, "XML syntax error"},
         {"wrong root", "<template/>", 1, "the document element must be <node>, not <template>"},
-        {"nameless node", "<node name=\"a\">\n  <node position=\"1,2\"/>\n</node>", 2, "<node> without a name"},
+        {"nameless node", "<node name=\"a\">\n  <node position=\"1,2\"/>\n</node>", 2,
+         "<node> without a name"},
         {"unknown component", "<node name=\"a\">\n\n  <Sprite/>\n</node>", 3, "unknown component <Sprite>"},
         {"ambiguous short name", "<node name=\"a\"><Plain/></node>", 1, "unknown component <Plain>"},
-        {"unknown node attribute", "<node name=\"a\"\n size=\"1,1\"/>", 2, "unknown attribute 'size' on <node name=\"a\">"},
-        {"unknown setting", "<node name=\"a\">\n<Label\n colour=\"#fff\"/></node>", 3, "unknown attribute 'colour' on <Label>"},
+        {"unknown node attribute", "<node name=\"a\"\n size=\"1,1\"/>", 2,
+         "unknown attribute 'size' on <node name=\"a\">"},
+        {"unknown setting", "<node name=\"a\">\n<Label\n colour=\"#fff\"/></node>", 3,
+         "unknown attribute 'colour' on <Label>"},
         {"bad number", "<node name=\"a\"><Label size=\"big\"/></node>", 1,
          "bad value 'big' for attribute 'size' of <Label> (expected a whole number)"},
         {"bad pair", "<node name=\"a\" position=\"1;2\"/>", 1, "bad value '1;2' for attribute 'position'"},
-        {"bad choice", "<node name=\"a\"><Label align=\"middle\"/></node>", 1, "(expected one of left, center, right)"},
+        {"bad choice", "<node name=\"a\"><Label align=\"middle\"/></node>", 1,
+         "(expected one of left, center, right)"},
         {"bad colour", "<node name=\"a\"><Label color=\"red\"/></node>", 1, "a colour as #rrggbb"},
         {"nested settings not taken", "<node name=\"a\"><Label>\n<frame/></Label></node>", 2,
          "unexpected <frame> inside <Label>"},
@@ -169,6 +177,15 @@ TEST_F(TemplateLibraryTest, EveryMistakeIsAnErrorNamingFileAndLine) {
     }
     EXPECT_EQ(world.RootCount(), 0u) << "a bad template builds nothing";
     EXPECT_FALSE(templates.Instantiate("Bad/missing", world)) << "a missing file is an error too";
+}
+
+TEST_F(TemplateLibraryTest, DeepNestingIsAnErrorNotACrash) {
+    // 20,000 levels once overflowed the stack of the recursive reader.
+    WriteTemplate("Bad/deep", testing_support::NestedXml(20000, "<node name=\"n\">", "</node>"));
+    auto loaded = templates.Instantiate("Bad/deep", world);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.GetError().line, 65);
+    EXPECT_NE(loaded.GetError().message.find("nested deeper than 64 levels"), std::string::npos);
 }
 
 TEST_F(TemplateLibraryTest, FurtherNodeAttributesGoToTheLayoutComponent) {

@@ -69,6 +69,12 @@ TEST(InputScript, AMistakeNamesTheFileAndLine) {
         {"1 up 1.5 0 0", "s.txt:1: finger '1.5' is not a whole number from 0 to 9"},
         {"1 tap 0 x", "s.txt:1: bad number 'x' for a canvas point"},
         {"1 tap 1 nan 2", "s.txt:1: bad number 'nan' for a canvas point"},
+        // A script's bytes never reach the terminal raw.
+        {"1 jump\x1b[2J\x07 0 0",
+         "s.txt:1: unknown verb 'jump\\x1b[2J\\x07' (tap, down, move, up, cancel, key, keydown, keyup)"},
+        {"1\x7f tap 0 0", "s.txt:1: bad time '1\\x7f' (seconds, 0 or more)"},
+        {"1 key it's\\",
+         "s.txt:1: unknown key 'it\\x27s\\x5c' (keys are named as A, 7, Escape, Return, F11)"},
     };
     for (const Case& c : cases) {
         Result<InputScript> script = ParseInputScript(c.text, "s.txt");

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <variant>
 
+#include "engine/prefs/folder_lock.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/headless_driver.h"
@@ -131,6 +134,9 @@ TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
         {{"--seconds", "2.5", "--assets", "data", "--dt-jitter", "0.3"}, ""},
         {{"--fixed-dt"}, "flag --fixed-dt needs a value (S)"},
         {{"--fixed-dt", "0"}, "flag --fixed-dt needs a positive number of seconds, not '0'"},
+        {{"--fixed-dt", "1e8"}, "flag --fixed-dt needs 0.0001 to 1 seconds, not '1e8'"},
+        {{"--fixed-dt", "0.00001"}, "flag --fixed-dt needs 0.0001 to 1 seconds, not '0.00001'"},
+        {{"--fixed-dt", "1", "--fixed-dt", "0.0001"}, ""},
         {{"--frames", "12x"}, "flag --frames needs a positive whole number, not '12x'"},
         {{"--dt-jitter", "1.5"}, "flag --dt-jitter needs a fraction below 1"},
         {{"--window"}, "unknown flag '--window'"},
@@ -164,17 +170,42 @@ TEST(NukletsExecutable, RunsHeadlessForAFixedNumberOfFramesAndExitsZero) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
 }
 
-TEST(NukletsExecutable, UnknownFlagIsAnErrorWithTheUsage) {
+TEST(NukletsExecutable, ASecondGameOnTheSameDataFolderSaysSoAndFails) {
     testing_support::TempFolder folder;
+    const auto held = FolderLock::Acquire(folder.Path());  // the first game
+    ASSERT_TRUE(std::holds_alternative<FolderLock>(held));
     const auto output = folder.Path() / "out.txt";
     const std::string command =
-        std::string(NUKLETS_GAME_EXE) + " --no-such-flag > " + output.string() + " 2>&1";
+        std::string(NUKLETS_GAME_EXE) + " --headless --fixed-dt 0.0166667 --frames 5 --data-dir " +
+        folder.Path().string() + " --assets " + NUKLETS_SOURCE_DIR + "/assets > " + output.string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string text = testing_support::FileText(output);
-    EXPECT_NE(text.find("unknown flag '--no-such-flag'"), std::string::npos);
-    EXPECT_NE(text.find("Usage: nuklets"), std::string::npos);
+    EXPECT_NE(text.find("the data folder " + folder.Path().string() + " is in use by another game"),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / PreferenceStore::kFileName));
+}
+
+TEST(NukletsExecutable, BadFlagsAreAnErrorWithTheUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--no-such-flag", "unknown flag '--no-such-flag'"},
+        {"--headless --fixed-dt 1e8", "flag --fixed-dt needs 0.0001 to 1 seconds, not '1e8'"},
+    };
+    for (const auto& [flags, message] : cases) {
+        testing_support::TempFolder folder;
+        const auto output = folder.Path() / "out.txt";
+        const std::string command = std::string(NUKLETS_GAME_EXE) + " " + flags + " --data-dir " +
+                                    folder.Path().string() + " > " + output.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << flags;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << flags;
+        std::ifstream stream(output);
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(message), std::string::npos) << text;
+        EXPECT_NE(text.find("Usage: nuklets"), std::string::npos);
+    }
 }
 
 }  // namespace

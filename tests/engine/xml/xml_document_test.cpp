@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/nested_xml.h"
+
 namespace engine {
 namespace {
 
@@ -188,6 +190,18 @@ TEST(XmlDocument, ErrorsNameTheSourceTheLineAndTheProblem) {
         EXPECT_NE(error.message.find("XML syntax error: "), std::string::npos) << error.message;
         EXPECT_NE(error.message.find(c.problem), std::string::npos) << error.message;
     }
+}
+
+TEST(XmlDocument, NestingPastTheLimitIsRefusedAtTheLineItGoesTooDeep) {
+    constexpr int kLimit = 64;
+    EXPECT_TRUE(XmlDocument::Parse(testing_support::NestedXml(kLimit, "<a>", "</a>"), "t.xml", kLimit));
+    for (const int depth : {kLimit + 1, 200000}) {
+        auto parsed = XmlDocument::Parse(testing_support::NestedXml(depth, "<a>", "</a>"), "t.xml", kLimit);
+        ASSERT_FALSE(parsed) << depth;
+        EXPECT_EQ(parsed.GetError().Describe(), "t.xml:65: elements nested deeper than 64 levels");
+    }
+    EXPECT_TRUE(XmlDocument::Parse(testing_support::NestedXml(200000, "<a>", "</a>"), "t.xml"))
+        << "without a limit, depth is no error";
 }
 
 TEST(XmlDocument, HandlesSurviveMovesAndEmptyHandlesAnswerEmpty) {

@@ -1,0 +1,14 @@
+#include "tables/rows/column_ranges.h"
+
+namespace Framework::Table {
+
+const ColumnRange* FindColumnRange(std::string_view sourceName, std::string_view column) {
+    std::string_view stem = sourceName.substr(sourceName.find_last_of('/') + 1);
+    stem = stem.substr(0, stem.find('.'));
+    for (const ColumnRange& range : kColumnRanges) {
+        if (range.table == stem && range.column == column) return &range;
+    }
+    return nullptr;
+}
+
+}  // namespace Framework::Table
