@@ -1,16 +1,9 @@
 // Framework::Play::AutoPlayer: a bot for the play screen (--autoplay). It plays as a player does,
-<<<<<<< HEAD
 // through the touch input: it puts a finger on a lane's key at the very moment the first playable
 // note of that lane reaches its zone's centre (the touch carries that moment and arrives with the
 // next frame), keeps the finger on a long note until its hold is complete, and taps the burning
-// image in burning mode. In a headless run it ends the run once the result popup of its play is up.
-=======
-// through the touch input: it puts a finger on a lane's key exactly when the first playable note
-// of that lane will stand at Perfect in the frame the touch arrives, keeps the finger on a long
-// note until its hold is complete, and taps the burning image in burning mode. It plays every play
-// of the run, however it was reached; a headless run started straight in play (--stage) ends once
-// the result popup of that play is up.
->>>>>>> main
+// image in burning mode. It plays every play of the run, however it was reached; a headless run
+// started straight in play (--stage) ends once the result popup of that play is up.
 #pragma once
 
 #include <array>

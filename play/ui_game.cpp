@@ -60,6 +60,11 @@ UIGame::UIGame() {
     _listActiveKey.reserve(kLanes);
 }
 
+float UIGame::StartingSpeed() {
+    const int chosen = GameMgr::Instance().Play().NoteSpeed();
+    return chosen > 0 ? static_cast<float>(chosen) : kDefaultGameSpeed;
+}
+
 double UIGame::FrameClock() const {
     return GetWorld().Time().Time();
 }
@@ -102,7 +107,7 @@ void UIGame::InitData() {
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = false;
     _startTime = 0.0;
-    _gameSpeed = kDefaultGameSpeed;
+    _gameSpeed = StartingSpeed();
     _gameTotalTime = 0.0f;
 }
 
@@ -160,6 +165,11 @@ void UIGame::InitStage(int nStage) {
     ShowPlayField();
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
+    // Room for every press and for every note leaving at once, so that play allocates nothing.
+    _timing.Reset(static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
+    _leftZone.clear();
+    _leftZone.reserve(static_cast<std::size_t>(_judge.TotalKeyCount()));
+    _fieldMoment = FrameClock();
 }
 
 void UIGame::BuildChart(int maskPick) {
@@ -361,7 +371,7 @@ void UIGame::ResetData() {
     SetPauseButtons(false);
     _gameStart = _gamePause = false;
     _startTime = 0.0;
-    _gameSpeed = kDefaultGameSpeed;
+    _gameSpeed = StartingSpeed();
     for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);

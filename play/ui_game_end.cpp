@@ -2,13 +2,10 @@
 // popup with the player's timing and, for scripted runs, the play report.
 #include <string>
 
+#include "app/define/string_define.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-<<<<<<< HEAD
-#include "app/define/string_define.h"
-=======
 #include "engine/core/saturating.h"
->>>>>>> main
 #include "engine/host/app_lifecycle.h"
 #include "play/play_report.h"
 #include "play/ui_game.h"
