@@ -47,17 +47,13 @@ using Table::TableHelper;
 namespace {
 
 constexpr int kMaskedNoteItem = 3;
-constexpr int kClearAllItem = 2;
 constexpr int kMaskPicks = 5;
-constexpr float kItemSlotWidth = 60.0f;
-constexpr float kItemButtonsAboveLine = 100.0f;
 constexpr std::string_view kTutorialKey = "InGame";
 
 }  // namespace
 
 UIGame::UIGame() {
     _listGameSpeedValue.reserve(4);
-    _listActiveKey.reserve(kLanes);
 }
 
 float UIGame::StartingSpeed() {
@@ -101,8 +97,7 @@ void UIGame::ApplicationOnPause(bool pause) {
 void UIGame::InitData() {
     _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
-    _listKeyIndex.fill(0);
-    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    _lanes.Reset();
     _expTable = TableHelper::GetExpTable(game.UserLevel());
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = false;
@@ -148,7 +143,7 @@ void UIGame::InitStage(int nStage) {
         _topUnit._animNuklet = instance->GetComponentInSubtree<engine::Animator>();
     }
 
-    DressKeyUnits();
+    _lanes.Dress();
     _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
     _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
 
@@ -160,8 +155,9 @@ void UIGame::InitStage(int nStage) {
     }
     SetImageFromTexture(_imgBack.Get(), GetTexture(_currStageTable->m_szNormalBackground));
     InitTopAnimState(_currStageTable);
-    DressUsedItemBar();
-    DressClearAllItem();
+    _items.DressUsedItems(game.Play().ListItem());
+    _items.DressClearAll(game.GetItemCount(ItemBar::kClearAllItem),
+                         _lanes.LineGroup(_lanes.LowestActiveGroup()));
     ShowPlayField();
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
@@ -183,17 +179,14 @@ void UIGame::BuildChart(int maskPick) {
                   .showEdge = game.GetOption(eOption::OPTION_NOTE_UI),
                   .language = game.Language(),
                   .unitsPerSecond = UnitsPerSecond()};
-    for (int lane = 0; lane < kLanes; ++lane)
-        look.startPos[lane] = _progressGroup[lane / 2]._objStartPos[lane % 2].Get();
+    for (int lane = 0; lane < kLanes; ++lane) look.startPos[lane] = _lanes.StartPos(lane);
     for (const ChartCell& cell : chart.cells) {
         if (auto note = BuildNote(cell, look)) {
             _field.Place(std::move(note), cell.lane, cell.slot);
             _judge.CountNote();
         }
     }
-    for (int lane = 0; lane < kLanes; ++lane) {
-        if (chart.keyUnit[lane] != 0) _listKeyIndex[lane] = chart.keyUnit[lane];
-    }
+    for (int lane = 0; lane < kLanes; ++lane) _lanes.SetKeyUnit(lane, chart.keyUnit[lane]);
 }
 
 // Every effect the chart can play sleeps in the pool a few times over before play, so that the
@@ -219,70 +212,6 @@ void UIGame::PrewarmEffects() {
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
 }
 
-void UIGame::DressKeyUnits() {
-    _listActiveKey.clear();
-    for (int lane = 0; lane < kLanes; ++lane) {
-        const Table::UnitTable* unit = TableHelper::GetUnitTable(static_cast<int>(_listKeyIndex[lane]));
-        if (!unit) {
-            engine::LogInfo("UnitTable is null. INDEX : " + std::to_string(_listKeyIndex[lane]));
-            continue;
-        }
-        DEFINE::stKeyUnit& key = _arrKeyUnit[lane];
-        key._unitIDX = _listKeyIndex[lane];
-        SetImageFromTexture(key._imgLine.Get(), GetUITexture(unit->m_szButtonLineImg));
-        SetImageFromTexture(key._imgTouch.Get(), GetUITexture(unit->m_szButtonTouchImg));
-        _listActiveKey.push_back(lane);
-    }
-    for (int lane : _listActiveKey) {
-        if (engine::Node* key = _arrKeyUnit[lane]._objKey.Get()) key->SetActive(true);
-        if (engine::Node* line = _progressGroup[lane / 2]._objLineGroup.Get()) line->SetActive(true);
-    }
-}
-
-void UIGame::DressUsedItemBar() {
-    const std::vector<int>& items = GameMgr::Instance().Play().ListItem();
-    const std::size_t used = items.size();
-    for (std::size_t slot = 0; slot < used && slot < _imgUsedItem.size(); ++slot) {
-        const Table::ItemTable* item = TableHelper::GetItemTable(items[slot]);
-        if (!item) {
-            engine::LogError("Item Table Not Exist!!! INDEX : " + std::to_string(items[slot]));
-            continue;
-        }
-        SetImageFromTexture(_imgUsedItem[slot].Get(), GetItemTexture(item->m_szIconImg));
-    }
-    for (std::size_t slot = 0; slot < _imgUsedItem.size(); ++slot) {
-        if (engine::Image* image = _imgUsedItem[slot].Get()) image->GetNode().SetActive(slot < used);
-    }
-    if (engine::Image* back = _imgItemBack.Get()) {
-        engine::RectTransform& rect = engine::RectTransform::Of(back->GetNode());
-        const engine::Vec2 size = rect.Size();
-        const float width = static_cast<float>(used) * kItemSlotWidth;
-        rect.SetSize({width, size.y});
-        engine::Node& node = back->GetNode();
-        node.SetLocalPosition(node.LocalPosition() + engine::Vec2{(size.x - width) * -0.5f, 0.0f});
-    }
-    if (engine::Node* bar = _objUsedItem.Get()) bar->SetActive(used >= 1);
-}
-
-void UIGame::DressClearAllItem() {
-    const int count = GameMgr::Instance().GetItemCount(kClearAllItem);
-    if (count >= 1) {
-        const Table::ItemTable* item = TableHelper::GetItemTable(kClearAllItem);
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (item) SetImageFromTexture(_imgInGameItem[side].Get(), GetItemTexture(item->m_szIconImg));
-            if (engine::Text* label = _txtInGameItem[side].Get()) label->SetText(std::to_string(count));
-        }
-        int lowest = kLineGroups - 1;
-        for (int lane : _listActiveKey) lowest = std::min(lowest, lane / 2);
-        engine::Node* line = _progressGroup[lowest]._objLineGroup.Get();
-        if (engine::Node* buttons = _objInGameItem.Get(); buttons && line) {
-            buttons->SetLocalPosition(
-                {buttons->LocalPosition().x, line->LocalPosition().y + kItemButtonsAboveLine});
-        }
-    }
-    if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(count >= 1);
-}
-
 // What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
 void UIGame::ShowPlayField() {
     if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(true);
@@ -292,7 +221,7 @@ void UIGame::ShowPlayField() {
         if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
     }
     _burning.ShowFresh();
-    for (int lane = 0; lane < kLanes; ++lane) HideLaneLights(lane);
+    for (int lane = 0; lane < kLanes; ++lane) _lanes.HideLights(lane);
 }
 
 void UIGame::InitTopAnimState(const Table::StageTable* stage) {
@@ -372,7 +301,7 @@ void UIGame::ResetData() {
     _gameStart = _gamePause = false;
     _startTime = 0.0;
     _gameSpeed = StartingSpeed();
-    for (DEFINE::stKeyState& state : _arrKeyState) state.Init();
+    _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);
 }

@@ -28,6 +28,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/burning_mode.h"
+#include "play/item_bar.h"
+#include "play/lane_keys.h"
 #include "play/note_field.h"
 #include "play/hit_timing.h"
 #include "play/play_judge.h"
@@ -170,13 +172,13 @@ public:
     int RemoveKeyCount() const { return _judge.RemoveKeyCount(); }
     int LongNoteAddPoint() const { return _judge.LongNoteAddPoint(); }
     int BurningTapCount() const { return _burning.Taps(); }
-    const std::vector<int>& ActiveKeys() const { return _listActiveKey; }
+    const std::vector<int>& ActiveKeys() const { return _lanes.Active(); }
     const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
         return _field.Active(lineGroup, side);
     }
     const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
-    engine::Node* KeyNode(int lane) const { return _arrKeyUnit[lane]._objKey.Get(); }
-    engine::Node* GoalNode(int lineGroup) const { return _objGoal[lineGroup].Get(); }
+    engine::Node* KeyNode(int lane) const { return _lanes.Key(lane); }
+    engine::Node* GoalNode(int lineGroup) const { return _lanes.Goal(lineGroup); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
     engine::Image* BurningImage() const { return _burning.Image(); }
     engine::Slider* BurningGauge() const { return _burning.Gauge(); }
@@ -187,9 +189,6 @@ private:
     // Set-up steps.
     void BuildChart(int maskPick);
     void PrewarmEffects();
-    void DressKeyUnits();
-    void DressUsedItemBar();
-    void DressClearAllItem();
     void ShowPlayField();
     engine::Routine CountDown();
     engine::Routine PlayBGM();
@@ -210,10 +209,6 @@ private:
     void ReleaseLane(int lane, double playMoment);
     void PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment);
     void PressMiss(int lane);
-    // Shows the lane's line and/or touch highlight; the other stays as it is.
-    void ShowLaneLights(int lane, bool line, bool touch);
-    void HideLaneLights(int lane);
-    static bool PointOn(engine::Node* control, engine::Vec2 point);
 
     // Judgement helpers.
     void ResolveNote(DEFINE::stGameUnit& note);
@@ -234,9 +229,7 @@ private:
     const Table::StageTable* _currStageTable = nullptr;
     const Table::SongTable* _currSongTable = nullptr;
     engine::Handle<engine::Image> _imgBack;
-    std::array<engine::Handle<engine::Node>, kLineGroups> _objGoal;
     engine::Handle<engine::Node> _objActiveUnitPool;
-    std::array<DEFINE::stProgressGroup, kLineGroups> _progressGroup;
     engine::Handle<engine::Text> _txt_countdown;
     std::array<engine::Handle<engine::Image>, 4> _imgComboBack;
     // Captions are shown and hidden only, whatever draws them.
@@ -252,19 +245,11 @@ private:
     engine::Handle<engine::AnimationPlayer> _trAnimation;
     engine::Handle<engine::Node> _objNuklet;
     std::array<engine::Handle<engine::Node>, 2> _fxPoint;
-    engine::Handle<engine::Node> _objUsedItem;
-    engine::Handle<engine::Image> _imgItemBack;
-    std::array<engine::Handle<engine::Image>, 3> _imgUsedItem;
-    engine::Handle<engine::Node> _objInGameItem;
-    std::array<engine::Handle<engine::Image>, 2> _imgInGameItem;
-    std::array<engine::Handle<engine::Text>, 2> _txtInGameItem;
+    ItemBar _items;
     NoteField _field;
     DEFINE::stTopUnit _topUnit;
-    std::array<unsigned, kLanes> _listKeyIndex{};
-    std::array<DEFINE::stKeyUnit, kLanes> _arrKeyUnit;
-    std::array<DEFINE::stKeyState, kLanes> _arrKeyState;
+    LaneKeys _lanes;
     std::vector<int> _listGameSpeedValue;
-    std::vector<int> _listActiveKey;
     bool _gameStart = false;
     bool _gamePause = false;
     double _startTime = 0.0;
@@ -282,7 +267,6 @@ private:
     BurningMode _burning;
 
     const Table::ExpTable* _expTable = nullptr;
-    std::map<int, int> _dciFingerData;
     std::optional<PlayScore> _lastScore;
 };
 

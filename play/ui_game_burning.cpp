@@ -38,13 +38,11 @@ engine::Routine UIGame::StartBurning() {
     _burning.Begin(_expTable, units, unitCount);
     ReleaseMusic();
     SoundPlay(kBurningMusic, true, true);
-    for (engine::Node* hidden : {_objUsedItem.Get(), _objInGameItem.Get(), _objCombo.Get(),
-                                 _objActiveUnitPool.Get(), _objNuklet.Get()}) {
+    _items.Hide();
+    for (engine::Node* hidden : {_objCombo.Get(), _objActiveUnitPool.Get(), _objNuklet.Get()}) {
         if (hidden) hidden->SetActive(false);
     }
-    for (int lane : _listActiveKey) {
-        if (engine::Node* line = _progressGroup[lane / 2]._objLineGroup.Get()) line->SetActive(false);
-    }
+    _lanes.HideLines();
 
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {

@@ -41,29 +41,7 @@ bool UIGame::RegisterControls() {
         }
     }
 
-    for (int group = 0; group < kLineGroups; ++group) {
-        _progressGroup[group].Init();
-        _progressGroup[group]._objLineGroup = FindControl(Numbered("Group_Line_", group + 1));
-        Hide(_progressGroup[group]._objLineGroup.Get());
-        _objGoal[group] = FindControl(Numbered("goal_pos_", group + 1));
-    }
-    for (int lane = 0; lane < kLanes; ++lane) {
-        DEFINE::stProgressGroup& group = _progressGroup[lane / 2];
-        const int side = lane % 2;
-        const int number = lane + 1;
-        group._objGroup[side] = FindControl(Numbered("Group_", number));
-        Hide(group._objGroup[side].Get());
-        group._objStartPos[side] = FindControl(Numbered("start_pos_", number));
-        group._objBack[side] = FindControl(Numbered("img_back_", number));
-        group._objLine[side] = FindControl(Numbered("img_line_", number));
-        Hide(group._objLine[side].Get());
-        group._objTouch[side] = FindControl(Numbered("img_touch_", number));
-        Hide(group._objTouch[side].Get());
-        DEFINE::stKeyUnit& key = _arrKeyUnit[lane];
-        key._objKey = group._objGroup[side];
-        key._imgLine = FindControl<engine::Image>(Numbered("img_line_", number));
-        key._imgTouch = FindControl<engine::Image>(Numbered("img_touch_", number));
-    }
+    _lanes.Bind(*this);
     for (int grade = 0; grade < 4; ++grade) {
         _imgComboBack[grade] = FindControl<engine::Image>(Numbered("img_combo_", grade));
         if (engine::Image* back = _imgComboBack[grade].Get()) Hide(&back->GetNode());
@@ -103,15 +81,7 @@ bool UIGame::RegisterControls() {
 
     _burning.Bind(*this);
 
-    _objUsedItem = FindControl("UsedItem");
-    _imgItemBack = FindControl<engine::Image>("img_back");
-    for (int slot = 0; slot < 3; ++slot)
-        _imgUsedItem[slot] = FindControl<engine::Image>(Numbered("img_item_", slot + 1));
-    _objInGameItem = FindControl("IngameItem");
-    _imgInGameItem[0] = FindControl<engine::Image>("img_item_in_1_L");
-    _imgInGameItem[1] = FindControl<engine::Image>("img_item_in_1_R");
-    _txtInGameItem[0] = FindControl<engine::Text>("txt_item_in_1_L");
-    _txtInGameItem[1] = FindControl<engine::Text>("txt_item_in_1_R");
+    _items.Bind(*this);
 
     if (engine::Node* tutorial = FindControl("tutorial"))
         tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -56,11 +57,6 @@ void LogPickTime(double now) {
 
 }  // namespace
 
-bool UIGame::PointOn(engine::Node* control, engine::Vec2 point) {
-    return control && control->ActiveInHierarchy() &&
-           engine::RectTransform::Of(*control).ContainsScreenPoint(point);
-}
-
 void UIGame::CheckPhoneInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input || input->TouchCount() == 0) return;
@@ -90,49 +86,30 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
         }
         return;
     }
-    for (int lane : _listActiveKey) {
-        if (!PointOn(_arrKeyUnit[lane]._objKey.Get(), touch.position)) continue;
-        OnBtnClickInput(lane, true, PlayMomentOf(touch.moment));
-        _arrKeyState[lane].bClick = true;
-        _arrKeyState[lane].eTouchState = eTouchPhase::Began;
-        _dciFingerData[touch.fingerId] = lane;
-        break;
+    if (const std::optional<int> lane = _lanes.LaneAt(touch.position)) {
+        OnBtnClickInput(*lane, true, PlayMomentOf(touch.moment));
+        _lanes.Press(*lane);
+        _lanes.HoldFinger(touch.fingerId, *lane);
     }
-    engine::Node* items = _objInGameItem.Get();
-    if (!items || !items->ActiveInHierarchy()) return;
+    if (!_items.ClearAllShown()) return;
     const engine::Input* input = engine::Input::Active();
-    const engine::Vec2 pointer = input ? input->PointerPosition() : touch.position;
-    for (const auto& item : _imgInGameItem) {
-        if (engine::Image* image = item.Get(); image && PointOn(&image->GetNode(), pointer))
-            OnInGameItemClick(0, true);
-    }
+    if (_items.IsClearAllAt(input ? input->PointerPosition() : touch.position)) OnInGameItemClick(0, true);
 }
 
 void UIGame::HandleTouchEnded(const engine::Touch& touch) {
-    int lane = -1;
-    if (auto found = _dciFingerData.find(touch.fingerId); found != _dciFingerData.end()) {
-        lane = found->second;
-    } else if (_burning.Running()) {
-        return;  // a tap on the burning image: no lane to let go of
-    } else {
+    std::optional<int> lane = _lanes.FingerLane(touch.fingerId);
+    if (!lane) {
+        if (_burning.Running()) return;  // a tap on the burning image: no lane to let go of
         engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
-        for (int candidate : _listActiveKey) {
-            if (_arrKeyState[candidate].bClick &&
-                PointOn(_arrKeyUnit[candidate]._objKey.Get(), touch.position)) {
-                lane = candidate;
-                break;
-            }
-        }
-        if (lane < 0) return;
+        lane = _lanes.PressedLaneAt(touch.position);
+        if (!lane) return;
     }
-    ReleaseLane(lane, PlayMomentOf(touch.moment));
+    ReleaseLane(*lane, PlayMomentOf(touch.moment));
 }
 
 void UIGame::ReleaseLane(int lane, double playMoment) {
     OnBtnClickInput(lane, false, playMoment);
-    _arrKeyState[lane].bClick = false;
-    _arrKeyState[lane].eTouchState = eTouchPhase::Ended;
-    HideLaneLights(lane);
+    _lanes.Release(lane);
 }
 
 // The keyboard plays like the touch keys; the mouse is already a finger of the touch input.
@@ -140,29 +117,24 @@ void UIGame::CheckEditorInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input) return;
     for (const auto& [key, lane] : kLaneKeys) {
-        const bool playable =
-            std::find(_listActiveKey.begin(), _listActiveKey.end(), lane) != _listActiveKey.end();
-        if (!playable || _burning.Running()) continue;
+        if (!_lanes.Playable(lane) || _burning.Running()) continue;
         if (input->KeyDown(key)) {
             OnBtnClickInput(lane, true, PlayMomentOf(input->KeyTime(key)));
-            _arrKeyState[lane].bClick = true;
-            _arrKeyState[lane].eTouchState = eTouchPhase::Began;
+            _lanes.Press(lane);
         }
-        if (input->KeyUp(key) && _arrKeyState[lane].bClick) ReleaseLane(lane, PlayMomentOf(input->KeyTime(key)));
+        if (input->KeyUp(key) && _lanes.Pressed(lane)) ReleaseLane(lane, PlayMomentOf(input->KeyTime(key)));
     }
     // The item's key works while its buttons show, that is while the player owns one.
-    const engine::Node* items = _objInGameItem.Get();
-    if (input->KeyDown(kClearAllKey) && items && items->ActiveInHierarchy() && !_burning.Running())
+    if (input->KeyDown(kClearAllKey) && _items.ClearAllShown() && !_burning.Running())
         OnInGameItemClick(0, true);
 }
 
 std::optional<double> UIGame::LaneReleaseMoment(int lane) const {
     const engine::Input* input = engine::Input::Active();
-    if (!input || lane < 0 || lane >= kLanes || !_arrKeyState[lane].bClick) return std::nullopt;
+    if (!input || lane < 0 || lane >= kLanes || !_lanes.Pressed(lane)) return std::nullopt;
     for (const engine::Touch& touch : input->Touches()) {
         if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) continue;
-        if (auto found = _dciFingerData.find(touch.fingerId); found != _dciFingerData.end() && found->second == lane)
-            return PlayMomentOf(touch.moment);
+        if (_lanes.FingerLane(touch.fingerId) == lane) return PlayMomentOf(touch.moment);
     }
     for (const auto& [key, keyLane] : kLaneKeys) {
         if (keyLane == lane && input->KeyUp(key)) return PlayMomentOf(input->KeyTime(key));
@@ -211,7 +183,7 @@ void UIGame::OnBtnClickInput(int nValue, bool bDown, double playMoment) {
 void UIGame::PressMiss(int lane) {
     _judge.Miss();
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
-    ShowLaneLights(lane, false, true);
+    _lanes.ShowLights(lane, false, true);
 }
 
 void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment) {
@@ -227,7 +199,7 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& pla
     Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
     if (effects) {
         if (note._nukletType == eNukletType::NUKLET_TAIL) {
-            if (engine::Node* goal = _objGoal[lane / 2].Get())
+            if (engine::Node* goal = _lanes.Goal(lane / 2))
                 effects->PlayEffect(note._longNoteFx, At(goal->WorldPosition()));
         } else if (engine::Node* node = note._unitObject.Get()) {
             effects->PlayEffect(note._successFx, At(node->WorldPosition()));
@@ -254,25 +226,12 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& pla
         ResolveNote(note);
     }
     CheckBurningGage();
-    ShowLaneLights(lane, true, true);
+    _lanes.ShowLights(lane, true, true);
 }
 
 void UIGame::Vibrate() {
     if (!GameMgr::Instance().GetOption(DEFINE::eOption::OPTION_VIBRATION)) return;
     if (engine::Device* device = GetWorld().GetServices().device) device->Vibrate(kVibrationMilliseconds);
-}
-
-void UIGame::ShowLaneLights(int lane, bool line, bool touch) {
-    DEFINE::stProgressGroup& group = _progressGroup[lane / 2];
-    if (engine::Node* light = group._objLine[lane % 2].Get(); light && line) light->SetActive(true);
-    if (engine::Node* light = group._objTouch[lane % 2].Get(); light && touch) light->SetActive(true);
-}
-
-void UIGame::HideLaneLights(int lane) {
-    DEFINE::stProgressGroup& group = _progressGroup[lane / 2];
-    for (engine::Node* light : {group._objLine[lane % 2].Get(), group._objTouch[lane % 2].Get()}) {
-        if (light) light->SetActive(false);
-    }
 }
 
 }  // namespace Framework::UI

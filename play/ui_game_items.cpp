@@ -18,7 +18,6 @@ using DEFINE::eColliderState;
 using DEFINE::ePickState;
 
 namespace {
-constexpr int kClearAllItem = 2;
 constexpr std::string_view kMenuPopup = "UIPopupMenu";
 }  // namespace
 
@@ -50,14 +49,8 @@ void UIGame::OnInGameItemClick(int nIDX, bool bNeedCalcGage) {
     ShowScore();
     UpdateComboState(eColliderState::COLLIDER_STATE_PERFECT);
     _field.ClearActive();
-    game.RemoveItem(kClearAllItem);
-    const int remaining = game.GetItemCount(kClearAllItem);
-    if (remaining == 0) {
-        if (engine::Node* buttons = _objInGameItem.Get()) buttons->SetActive(false);
-    }
-    for (const auto& label : _txtInGameItem) {
-        if (engine::Text* text = label.Get()) text->SetText(std::to_string(remaining));
-    }
+    game.RemoveItem(ItemBar::kClearAllItem);
+    _items.ShowClearAllCount(game.GetItemCount(ItemBar::kClearAllItem));
     if (engine::Status saved = game.SaveItemData(); !saved) engine::LogError(saved.GetError().Describe());
 }
 

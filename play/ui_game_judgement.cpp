@@ -60,7 +60,7 @@ void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {
 
 void UIGame::PlayHoldTickEffect(const DEFINE::stGameUnit& record) {
     Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance();
-    engine::Node* goal = _objGoal[record.LineGroup()].Get();
+    engine::Node* goal = _lanes.Goal(record.LineGroup());
     if (!effects || !goal) return;
     const engine::Vec2 at = goal->WorldPosition();
     effects->PlayEffect(record._longNoteFx, {at.x, at.y, 0.0f});
