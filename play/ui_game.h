@@ -28,10 +28,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/burning_mode.h"
+#include "play/hit_timing.h"
 #include "play/item_bar.h"
 #include "play/lane_keys.h"
 #include "play/note_field.h"
-#include "play/hit_timing.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
 #include "play/press_timing.h"
@@ -260,7 +260,7 @@ private:
     PlayJudge _judge;
     HitTiming _timing;
     std::vector<DEFINE::stGameUnit*> _leftZone;  // notes that left their zones in this frame's steps
-    double _fieldMoment = 0.0;                    // the play-clock moment the notes stand at
+    double _fieldMoment = 0.0;                   // the play-clock moment the notes stand at
     int _musicID = -1;
     bool _showEndPopup = false;
 

@@ -77,8 +77,8 @@ void UIGame::GamePlayEnd() {
         std::string calc = ResultCalcText(tally, score);
         if (const std::optional<HitTimingSummary> timing = _timing.Summary()) {
             calc += "\n" + TimingLine(Localization::LocalizationMgr::Instance().GetStringByStringTable(
-                                           DEFINE::STRING_DEFINE::STRING_41),
-                                       *timing);
+                                          DEFINE::STRING_DEFINE::STRING_41),
+                                      *timing);
         }
         result->SetResultCalcText(calc);
     }

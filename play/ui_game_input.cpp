@@ -1,7 +1,7 @@
 // Touches and keys: a touch that begins on a lane's key presses that lane, the end of the touch
 // releases it, each at the moment it was made. A press hits the first playable note of its lane
-// with the grade of its distance at that moment; a press with nothing playable is a miss. During burning mode a touch on the burning image
-// sends a creature flying, and a touch on a clear-all item button uses the item.
+// with the grade of its distance at that moment; a press with nothing playable is a miss. During burning mode
+// a touch on the burning image sends a creature flying, and a touch on a clear-all item button uses the item.
 #include <algorithm>
 #include <array>
 #include <charconv>
