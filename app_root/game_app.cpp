@@ -128,8 +128,7 @@ void GameApp::OnStart() {
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.autoplay) {
-        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
-            bot->SetQuitAfterResult(_launch.directPlay.has_value());
+        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>()) bot->SetQuitAfterResult(_launch.directPlay.has_value());
     }
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);
