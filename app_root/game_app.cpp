@@ -14,6 +14,7 @@
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/runtime/runtime.h"
+#include "engine/util/random.h"
 #include "play/auto_player.h"
 #include "play/effect_mgr.h"
 #include "play/play_report.h"
@@ -127,8 +128,10 @@ void GameApp::OnStart() {
     // Nothing runs on a start-up that stopped: no scene, no play, nothing saved.
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
+    if (_launch.seed) engine::Random::Shared().Seed(*_launch.seed);
     if (_launch.autoplay) {
-        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>()) bot->SetQuitAfterResult(_launch.directPlay.has_value());
+        if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
+            bot->SetQuitAfterResult(_launch.directPlay.has_value());
     }
     if (!_launch.directPlay) {
         Scene::SceneMgr::Instance().SetScene(Scene::SceneID::CI, false);

@@ -89,6 +89,14 @@ void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
                             options.reportFile = std::filesystem::path(value);
                             return engine::Status::Success();
                         });
+    commandLine.AddFlag("--seed", "N", "seed the game's draws (quiz questions, answers...) so a run repeats",
+                        [&options](std::string_view value) {
+                            int seed = 0;
+                            if (engine::Status status = ParseNumber("--seed", value, seed); !status)
+                                return status;
+                            options.seed = static_cast<std::uint32_t>(seed);
+                            return engine::Status::Success();
+                        });
 }
 
 engine::Status CheckLaunchOptions(const LaunchOptions& options) {

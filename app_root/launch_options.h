@@ -3,6 +3,7 @@
 // want, and for scripted runs), optionally played by the bot and reported line by line.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -26,10 +27,11 @@ struct DirectPlay {
 struct LaunchOptions {
     std::optional<DirectPlay> directPlay;
     bool autoplay = false;
-    std::filesystem::path reportFile;  // empty: no report
+    std::filesystem::path reportFile;   // empty: no report
+    std::optional<std::uint32_t> seed;  // the shared generator's seed; the system's entropy when unset
 };
 
-// --stage, --song, --lines, --items, --speed, --autoplay, --report.
+// --stage, --song, --lines, --items, --speed, --autoplay, --report, --seed.
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options);
 // What the flags cannot check one by one: a direct play needs both --stage and --song.
 engine::Status CheckLaunchOptions(const LaunchOptions& options);
