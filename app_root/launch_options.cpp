@@ -67,6 +67,18 @@ void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
             }
             return engine::Status::Success();
         });
+    commandLine.AddFlag("--speed", "V", "with --stage: the notes' speed, 1 to 4 (default: 2)",
+                        [&options](std::string_view value) {
+                            int speed = 0;
+                            if (engine::Status status = ParseNumber("--speed", value, speed); !status)
+                                return status;
+                            if (speed < 1 || speed > 4) {
+                                return engine::Status(engine::Error("flag --speed takes 1 to 4, not '" +
+                                                                    std::string(value) + "'"));
+                            }
+                            Play(options).speed = speed;
+                            return engine::Status::Success();
+                        });
     commandLine.AddFlag("--autoplay", "",
                         "a bot plays: every note at Perfect, holds held, burning taps tapped",
                         [&options](std::string_view) {
@@ -103,7 +115,8 @@ void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
 engine::Status CheckLaunchOptions(const LaunchOptions& options) {
     const std::optional<DirectPlay>& play = options.directPlay;
     if (play && (play->stage == 0 || play->song == 0)) {
-        return engine::Error("--stage N and --song M go together (--lines and --items need them too)");
+        return engine::Error(
+            "--stage N and --song M go together (--lines, --items and --speed need them too)");
     }
     return engine::Status::Success();
 }
@@ -125,6 +138,7 @@ engine::Status PrepareDirectPlay(const DirectPlay& play) {
                                                 : song->m_dwLine);
     game.Play().SetCurrentUnitIDX(stage->m_dwStartUnitIDX);
     game.Play().ListItem() = play.items;
+    game.Play().SetNoteSpeed(play.speed);
     return engine::Status::Success();
 }
 

@@ -22,6 +22,7 @@ struct DirectPlay {
     int song = 0;
     std::optional<int> lanes;  // 2, 4 or 6; the song's own layout when unset
     std::vector<int> items;    // the stage items in use
+    int speed = 0;             // the notes' speed, 1 to 4; 0: the play screen's own
 };
 
 struct LaunchOptions {
@@ -32,7 +33,7 @@ struct LaunchOptions {
     std::optional<DEFINE::eLanguage> language;  // this run's language; unset: the stored or the device's
 };
 
-// --stage, --song, --lines, --items, --autoplay, --report, --seed, --lang.
+// --stage, --song, --lines, --items, --speed, --autoplay, --report, --seed, --lang.
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options);
 // What the flags cannot check one by one: a direct play needs both --stage and --song.
 engine::Status CheckLaunchOptions(const LaunchOptions& options);

@@ -1,11 +1,10 @@
 #include "play/auto_player.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/game_types.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
-#include "engine/physics/physics_system.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -63,7 +62,8 @@ void AutoPlayer::PlayLanes(UI::UIGame& screen) {
         if (pressed) continue;
         const int finger = fingers.down[fingers.next] ? 1 - fingers.next : fingers.next;
         if (fingers.down[finger]) continue;
-        input.InjectTouchDown(FingerId(lane, finger), KeyCentre(screen, lane));
+        input.InjectTouchDown(FingerId(lane, finger), KeyCentre(screen, lane),
+                              screen.InputMomentOf(screen.BeatOf(*note)));
         fingers.down[finger] = true;
         fingers.holding[finger] = note->_unitIndex;
         fingers.tapping[finger] = note->_nukletType != DEFINE::eNukletType::NUKLET_TAIL;
@@ -91,25 +91,17 @@ void AutoPlayer::LiftFingers(UI::UIGame& screen, int lane) {
 }
 
 const DEFINE::stGameUnit* AutoPlayer::NoteToPress(const UI::UIGame& screen, int lane) const {
-    const engine::Node* goal = screen.GoalNode(lane / 2);
-    if (!goal) return nullptr;
+    // The lane's first note that a press would find, if its beat comes before the next frame is
+    // likely done (frame times vary a little); the press is then made at the beat itself.
+    const double now = screen.PlayClock();
+    const double soon = now + kPressAheadFrames * GetWorld().Time().DeltaTime();
     for (const DEFINE::stGameUnit* note : screen.ActiveNotes(lane / 2, lane % 2)) {
-        const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;
-        const engine::Node* node = note ? note->_unitObject.Get() : nullptr;
-        if (!contacts || !node) continue;
-        const eColliderState state = contacts->ColliderState();
-        if (state == eColliderState::COLLIDER_STATE_OUT) return nullptr;
-        if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
+        if (!note || !note->_gameUnit.Get() || !note->_unitObject.Get()) continue;
         if (note->_pickState == ePickState::PICK_CLICK || note->_pickState == ePickState::PICK_STAY) continue;
-        // The next physics step grades the note where it stands now; whether that step comes
-        // before the press is read depends on the next frame's time, so both grades must be
-        // Perfect unless frames are so long that a step is certain (frame times vary a little).
-        const bool perfectNext =
-            Unit::GameUnit::GradeByDistance(std::fabs(node->LocalPosition().x - goal->LocalPosition().x)) ==
-            eColliderState::COLLIDER_STATE_PERFECT;
-        const bool stepCertain = GetWorld().Time().DeltaTime() >= 1.5 * engine::PhysicsSystem::kStepSeconds;
-        const bool perfectNow = state == eColliderState::COLLIDER_STATE_PERFECT;
-        return perfectNext && (perfectNow || stepCertain) ? note : nullptr;
+        const double beat = screen.BeatOf(*note);
+        const eColliderState contact = screen.ContactAt(*note, std::max(beat, now));
+        if (contact == eColliderState::COLLIDER_STATE_EXIT) continue;
+        return beat <= soon ? note : nullptr;
     }
     return nullptr;
 }

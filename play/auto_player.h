@@ -1,9 +1,9 @@
 // Framework::Play::AutoPlayer: a bot for the play screen (--autoplay). It plays as a player does,
-// through the touch input: it puts a finger on a lane's key exactly when the first playable note
-// of that lane will stand at Perfect in the frame the touch arrives, keeps the finger on a long
-// note until its hold is complete, and taps the burning image in burning mode. It plays every play
-// of the run, however it was reached; a headless run started straight in play (--stage) ends once
-// the result popup of that play is up.
+// through the touch input: it puts a finger on a lane's key at the very moment the first playable
+// note of that lane reaches its zone's centre (the touch carries that moment and arrives with the
+// next frame), keeps the finger on a long note until its hold is complete, and taps the burning
+// image in burning mode. It plays every play of the run, however it was reached; a headless run
+// started straight in play (--stage) ends once the result popup of that play is up.
 #pragma once
 
 #include <array>
@@ -28,6 +28,9 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr double kBurningTapSeconds = 0.1;
     static constexpr double kQuitAfterResultSeconds = 1.0;
+    // A beat this many of the last frame's durations ahead is pressed now: the next frame's input
+    // carries it, whatever the next frame's length.
+    static constexpr double kPressAheadFrames = 1.5;
 
     void OnCreate() override { SetTicking(true); }
     void Tick() override;
@@ -50,7 +53,7 @@ private:
     void PlayLanes(UI::UIGame& screen);
     void PlayBurning(const UI::UIGame& screen);
     void LiftFingers(UI::UIGame& screen, int lane);
-    // The note the next press of the lane would hit, when it is at Perfect in the next frame.
+    // The note the next press of the lane would hit, when its beat is due by the next frame.
     const DEFINE::stGameUnit* NoteToPress(const UI::UIGame& screen, int lane) const;
     void QuitWhenReported(const UI::UIGame& screen);
     static int FingerId(int lane, int finger) { return 100 + lane * 2 + finger; }

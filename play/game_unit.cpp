@@ -1,6 +1,8 @@
 #include "play/game_unit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/define/common_define.h"
 #include "app/game_types.h"
@@ -53,14 +55,18 @@ void GameUnit::OnTriggerStay(engine::Node& other) {
     if (note._nukletType != eNukletType::NUKLET_TAIL) return;
     UI::UIGame* screen = PlayScreen();
     if (!screen) return;
+    // A hold let go of in this frame counts up to the moment it was let go of; the play screen
+    // resolves it when it reads the release.
     const double now = FrameClock();
-    if (now - _longNoteStartEnterTime > note._longNoteTime) {
+    const std::optional<double> letGo = screen->LaneReleaseMoment(note.LineGroup() * 2 + note.Side());
+    const double until = letGo ? std::min(now, *letGo) : now;
+    if (until - _longNoteStartEnterTime > note._longNoteTime) {
         screen->ProcessColliderPickExit(note);
-    } else if (now - _startPickTime > UI::UIGame::kHoldTickSeconds) {
+    } else if (until - _startPickTime > UI::UIGame::kHoldTickSeconds) {
         screen->PlayHoldTickEffect(note);
         screen->AddComboPoint(_colliderState);
         screen->Vibrate();
-        _startPickTime = now;
+        _startPickTime = until;
     }
 }
 

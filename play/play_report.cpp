@@ -1,5 +1,7 @@
 #include "play/play_report.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,6 +24,17 @@ void Field(std::string& json, std::string_view name, long long value) {
     json += name;
     json += "\":";
     json += std::to_string(value);
+}
+
+// Milliseconds to a hundredth, written in place of a locale-bound printf.
+void MillisecondsField(std::string& json, std::string_view name, double value) {
+    const long long hundredths = std::llround(value * 100.0);
+    const long long whole = std::llabs(hundredths);
+    json += json.size() > 1 ? ",\"" : "\"";
+    json += name;
+    json += "\":";
+    if (hundredths < 0) json += '-';
+    json += std::to_string(whole / 100) + "." + (whole % 100 < 10 ? "0" : "") + std::to_string(whole % 100);
 }
 
 }  // namespace
@@ -58,6 +71,13 @@ std::string PlayReportJson(const PlayReportLine& line) {
     Field(json, "user_exp_gain", score.userExpGain);
     Field(json, "user_level", line.userLevel);
     Field(json, "complete_stage", line.completeStage);
+    const HitTimingSummary timing = line.timing.value_or(HitTimingSummary{});
+    Field(json, "hits", timing.count);
+    Field(json, "early", timing.early);
+    Field(json, "late", timing.late);
+    MillisecondsField(json, "error_median_ms", timing.medianMs);
+    MillisecondsField(json, "error_mean_ms", timing.meanMs);
+    MillisecondsField(json, "error_spread_ms", timing.spreadMs);
     json += "}";
     return json;
 }

@@ -1,12 +1,16 @@
 // One JSON line per finished play, appended to a report file: what was played, how it was judged
-// and what it earned. Made for scripted runs (--report FILE) that check scores over many plays.
+// and what it earned, and the player's timing ("hits" judged presses, "early" and "late" among
+// them, "error_median_ms", "error_mean_ms", "error_spread_ms": signed, early negative). Made for
+// scripted runs (--report FILE) that check scores and timing over many plays.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/error.h"
+#include "play/hit_timing.h"
 #include "play/score_rules.h"
 
 namespace Framework::UI {
@@ -20,6 +24,8 @@ struct PlayReportLine {
     int maxCombo = 0;
     int userLevel = 0;
     int completeStage = 0;
+    // The judged presses' errors; "hits" 0 and the rest 0 when none was judged.
+    std::optional<HitTimingSummary> timing;
 };
 
 std::string PlayReportJson(const PlayReportLine& line);

@@ -56,6 +56,11 @@ UIGame::UIGame() {
     _listGameSpeedValue.reserve(4);
 }
 
+float UIGame::StartingSpeed() {
+    const int chosen = GameMgr::Instance().Play().NoteSpeed();
+    return chosen > 0 ? static_cast<float>(chosen) : kDefaultGameSpeed;
+}
+
 double UIGame::FrameClock() const {
     return GetWorld().Time().Time();
 }
@@ -97,7 +102,7 @@ void UIGame::InitData() {
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = false;
     _startTime = 0.0;
-    _gameSpeed = kDefaultGameSpeed;
+    _gameSpeed = StartingSpeed();
     _gameTotalTime = 0.0f;
 }
 
@@ -156,6 +161,11 @@ void UIGame::InitStage(int nStage) {
     ShowPlayField();
     if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
+    // Room for every press and for every note leaving at once, so that play allocates nothing.
+    _timing.Reset(static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
+    _leftZone.clear();
+    _leftZone.reserve(static_cast<std::size_t>(_judge.TotalKeyCount()));
+    _fieldMoment = FrameClock();
 }
 
 void UIGame::BuildChart(int maskPick) {
@@ -247,6 +257,9 @@ engine::Routine UIGame::CountDown() {
 void UIGame::StartGame() {
     _gameStart = true;
     _startTime = FrameClock();
+    // Scripted timing runs place their presses by this moment (unscaled, as scripts count).
+    engine::LogInfo("UIGame - the notes' clock starts at " + std::to_string(GetWorld().Time().RealTime()) +
+                    " s, speed " + std::to_string(_gameSpeed));
     if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND))
         StartRoutine(std::string(kMusicRoutine), PlayBGM());
 }
@@ -287,7 +300,7 @@ void UIGame::ResetData() {
     SetPauseButtons(false);
     _gameStart = _gamePause = false;
     _startTime = 0.0;
-    _gameSpeed = kDefaultGameSpeed;
+    _gameSpeed = StartingSpeed();
     _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);

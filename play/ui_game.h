@@ -28,11 +28,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/burning_mode.h"
+#include "play/hit_timing.h"
 #include "play/item_bar.h"
 #include "play/lane_keys.h"
 #include "play/note_field.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
+#include "play/press_timing.h"
 #include "play/score_rules.h"
 #include "ui/play_screen.h"
 #include "ui/ui_screen_base.h"
@@ -104,10 +106,28 @@ public:
     // Input (ui_game_input.cpp).
     void CheckPhoneInput();
     void CheckEditorInput();
+    // A press (`bDown`) or release of lane `nValue` made at `playMoment` on the play clock; without
+    // one, at the frame's moment.
     void OnBtnClickInput(int nValue, bool bDown);
+    void OnBtnClickInput(int nValue, bool bDown, double playMoment);
     void Vibrate();
+    // When this frame's input lets go of the lane, on the play clock; nothing if it does not.
+    std::optional<double> LaneReleaseMoment(int lane) const;
+
+    // Timing (ui_game_timing.cpp): moments on the play clock, notes where they stood at them.
+    double PlayClock() const { return FrameClock(); }
+    // An input moment (unscaled, see engine/input/input.h) on the play clock, and back.
+    double PlayMomentOf(double inputMoment) const;
+    double InputMomentOf(double playMoment) const;
+    std::optional<NoteAtPress> PlaceAt(const DEFINE::stGameUnit& note, double playMoment) const;
+    // The note's contact with its zone at the moment: OUT before it, EXIT past it, else its grade.
+    DEFINE::eColliderState ContactAt(const DEFINE::stGameUnit& note, double playMoment) const;
+    // When the note's centre reaches its zone's centre, at its speed.
+    double BeatOf(const DEFINE::stGameUnit& note) const;
+    const HitTiming& Timing() const { return _timing; }
 
     // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
+    // A note that left its zone unplayed: a miss, once the frame's input is read.
     void ProcessColliderExit(DEFINE::stGameUnit& record);
     void ProcessColliderPickExit(DEFINE::stGameUnit& record);
     void AddComboPoint(DEFINE::eColliderState state);
@@ -179,17 +199,21 @@ private:
     void CheckUnitActive();
     double Elapsed() const;
     double FrameClock() const;
+    // The speed a play starts at: the one the launch chose, or the default.
+    static float StartingSpeed();
     float UnitsPerSecond() const { return _moveSpeed * _gameSpeed; }
 
     // Input.
     void HandleTouchBegan(const engine::Touch& touch);
     void HandleTouchEnded(const engine::Touch& touch);
-    void ReleaseLane(int lane);
-    void PressHit(DEFINE::stGameUnit& note, int lane);
+    void ReleaseLane(int lane, double playMoment);
+    void PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment);
     void PressMiss(int lane);
 
     // Judgement helpers.
     void ResolveNote(DEFINE::stGameUnit& note);
+    void ResolveLeftNotes();
+    void MissLeftNote(DEFINE::stGameUnit& record);
     void CrossFadeCreature(std::string_view state);
     void RestartSideAnimation(int side);
     void ShowScore();
@@ -234,6 +258,9 @@ private:
     float _startBGMTime = 0.0f;
     float _gameTotalTime = 0.0f;
     PlayJudge _judge;
+    HitTiming _timing;
+    std::vector<DEFINE::stGameUnit*> _leftZone;  // notes that left their zones in this frame's steps
+    double _fieldMoment = 0.0;                   // the play-clock moment the notes stand at
     int _musicID = -1;
     bool _showEndPopup = false;
 

@@ -1,7 +1,8 @@
 // The end of a stage: the final score, the experience it earns, the saved progress, the result
-// popup and, for scripted runs, the play report.
+// popup with the player's timing and, for scripted runs, the play report.
 #include <string>
 
+#include "app/define/string_define.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
@@ -14,6 +15,7 @@
 #include "tables/rows/item_table.h"
 #include "tables/rows/song_table.h"
 #include "tables/table_helper.h"
+#include "ui/localization_mgr.h"
 #include "ui/result_popup.h"
 #include "ui/ui_mgr.h"
 
@@ -62,7 +64,13 @@ void UIGame::GamePlayEnd() {
         result->SetComplete(true);
         result->SetScore(score.total);
         result->SetStage(game.Play().CurrentStage());
-        result->SetResultCalcText(ResultCalcText(tally, score));
+        std::string calc = ResultCalcText(tally, score);
+        if (const std::optional<HitTimingSummary> timing = _timing.Summary()) {
+            calc += "\n" + TimingLine(Localization::LocalizationMgr::Instance().GetStringByStringTable(
+                                          DEFINE::STRING_DEFINE::STRING_41),
+                                      *timing);
+        }
+        result->SetResultCalcText(calc);
     }
 }
 
@@ -78,6 +86,7 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.maxCombo = _judge.MaxCombo();
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
+    line.timing = _timing.Summary();
     if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {
         engine::LogError(written.GetError().Describe());
         if (engine::AppLifecycle* lifecycle = GetWorld().GetServices().lifecycle) lifecycle->ReportFailure(1);

@@ -1,7 +1,7 @@
 // Touches and keys: a touch that begins on a lane's key presses that lane, the end of the touch
-// releases it. A press hits the first playable note of its lane with the grade its contacts gave
-// it; a press with nothing playable is a miss. During burning mode a touch on the burning image
-// sends a creature flying, and a touch on a clear-all item button uses the item.
+// releases it, each at the moment it was made. A press hits the first playable note of its lane
+// with the grade of its distance at that moment; a press with nothing playable is a miss. During burning mode
+// a touch on the burning image sends a creature flying, and a touch on a clear-all item button uses the item.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -87,7 +87,7 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
         return;
     }
     if (const std::optional<int> lane = _lanes.LaneAt(touch.position)) {
-        OnBtnClickInput(*lane, true);
+        OnBtnClickInput(*lane, true, PlayMomentOf(touch.moment));
         _lanes.Press(*lane);
         _lanes.HoldFinger(touch.fingerId, *lane);
     }
@@ -104,11 +104,11 @@ void UIGame::HandleTouchEnded(const engine::Touch& touch) {
         lane = _lanes.PressedLaneAt(touch.position);
         if (!lane) return;
     }
-    ReleaseLane(*lane);
+    ReleaseLane(*lane, PlayMomentOf(touch.moment));
 }
 
-void UIGame::ReleaseLane(int lane) {
-    OnBtnClickInput(lane, false);
+void UIGame::ReleaseLane(int lane, double playMoment) {
+    OnBtnClickInput(lane, false, playMoment);
     _lanes.Release(lane);
 }
 
@@ -119,29 +119,48 @@ void UIGame::CheckEditorInput() {
     for (const auto& [key, lane] : kLaneKeys) {
         if (!_lanes.Playable(lane) || _burning.Running()) continue;
         if (input->KeyDown(key)) {
-            OnBtnClickInput(lane, true);
+            OnBtnClickInput(lane, true, PlayMomentOf(input->KeyTime(key)));
             _lanes.Press(lane);
         }
-        if (input->KeyUp(key) && _lanes.Pressed(lane)) ReleaseLane(lane);
+        if (input->KeyUp(key) && _lanes.Pressed(lane)) ReleaseLane(lane, PlayMomentOf(input->KeyTime(key)));
     }
     // The item's key works while its buttons show, that is while the player owns one.
     if (input->KeyDown(kClearAllKey) && _items.ClearAllShown() && !_burning.Running())
         OnInGameItemClick(0, true);
 }
 
+std::optional<double> UIGame::LaneReleaseMoment(int lane) const {
+    const engine::Input* input = engine::Input::Active();
+    if (!input || lane < 0 || lane >= kLanes || !_lanes.Pressed(lane)) return std::nullopt;
+    for (const engine::Touch& touch : input->Touches()) {
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) continue;
+        if (_lanes.FingerLane(touch.fingerId) == lane) return PlayMomentOf(touch.moment);
+    }
+    for (const auto& [key, keyLane] : kLaneKeys) {
+        if (keyLane == lane && input->KeyUp(key)) return PlayMomentOf(input->KeyTime(key));
+    }
+    return std::nullopt;
+}
+
 void UIGame::OnBtnClickInput(int nValue, bool bDown) {
+    OnBtnClickInput(nValue, bDown, PlayClock());
+}
+
+// A press finds the lane's first note in its zone at the press's moment, by the same distances and
+// in the same order as the notes' contacts would: notes before their zones end the search, notes
+// past them and notes already pressed are passed over.
+void UIGame::OnBtnClickInput(int nValue, bool bDown, double playMoment) {
     if (nValue < 0 || nValue >= kLanes) return;
     NoteField::ActiveList& list = _field.LaneActive(nValue);
     if (bDown) {
         for (DEFINE::stGameUnit* note : list) {
-            const Unit::GameUnit* contacts = note ? note->_gameUnit.Get() : nullptr;
-            if (!contacts) continue;
-            const eColliderState state = contacts->ColliderState();
-            if (state == eColliderState::COLLIDER_STATE_OUT) break;
-            if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
+            if (!note || !note->_gameUnit.Get()) continue;
             if (note->_pickState == ePickState::PICK_CLICK || note->_pickState == ePickState::PICK_STAY)
                 continue;
-            PressHit(*note, nValue);
+            const eColliderState state = ContactAt(*note, playMoment);
+            if (state == eColliderState::COLLIDER_STATE_OUT) break;
+            if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
+            PressHit(*note, nValue, *PlaceAt(*note, playMoment), playMoment);
             return;
         }
         PressMiss(nValue);
@@ -167,10 +186,11 @@ void UIGame::PressMiss(int lane) {
     _lanes.ShowLights(lane, false, true);
 }
 
-void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
+void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment) {
     const int side = lane % 2;
     Unit::GameUnit& contacts = *note._gameUnit.Get();
-    const eColliderState grade = contacts.ColliderState();
+    const eColliderState grade = Unit::GameUnit::GradeByDistance(place.Distance());
+    _timing.Record(place.ErrorMs());
     RestartSideAnimation(side);
     CrossFadeCreature(grade == eColliderState::COLLIDER_STATE_GOOD    ? "Good"
                       : grade == eColliderState::COLLIDER_STATE_GREAT ? "Great"
@@ -197,10 +217,10 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane) {
 
     if (note._nukletType == eNukletType::NUKLET_TAIL) {
         note._pickState = ePickState::PICK_STAY;
-        const double now = FrameClock();
-        contacts.SetStartPickTime(now);
-        contacts.SetStartOrgPickTime(now);
-        LogPickTime(now);
+        contacts.SetColliderState(grade);  // the hold's ticks score at the grade of its press
+        contacts.SetStartPickTime(playMoment);
+        contacts.SetStartOrgPickTime(playMoment);
+        LogPickTime(playMoment);
     } else {
         note._pickState = ePickState::PICK_CLICK;
         ResolveNote(note);

@@ -27,9 +27,20 @@ void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
     _judge.Resolve();
 }
 
+// The physics steps come before the frame's input is read, and a press made before the note left
+// may still be waiting in it: the miss waits for the input.
 void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
+    _leftZone.push_back(&record);
+}
+
+void UIGame::ResolveLeftNotes() {
+    for (DEFINE::stGameUnit* record : _leftZone) MissLeftNote(*record);
+    _leftZone.clear();
+}
+
+void UIGame::MissLeftNote(DEFINE::stGameUnit& record) {
     DEFINE::stGameUnit* found = _field.FindActive(record);
-    if (!found) return;
+    if (!found || found->_pickState != DEFINE::ePickState::PICK_NONE) return;
     DEFINE::stGameUnit& note = *found;
     if (Effect::EffectMgr* effects = Effect::EffectMgr::RegisteredInstance()) {
         if (engine::Node* node = note._unitObject.Get()) {

@@ -22,6 +22,7 @@ void UIGame::OnUpdate() {
     if (!_gameStart || _gamePause) return;
     CheckPhoneInput();
     CheckEditorInput();
+    ResolveLeftNotes();
     if (_burning.Running() || _burning.Ready()) {
         UpdateBurning();
         return;
@@ -33,6 +34,7 @@ void UIGame::OnUpdate() {
 void UIGame::UpdateUnitPos() {
     if (_burning.Running() || _burning.Ready()) return;
     _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
+    _fieldMoment = FrameClock();
 }
 
 void UIGame::CheckUnitActive() {

@@ -17,6 +17,9 @@ public:
     std::uint32_t CurrentSelectLine() const { return _currSelectLine; }
     void SetCurrentSelectLine(std::uint32_t line) { _currSelectLine = line; }
     int LaneCount() const { return static_cast<int>(_currSelectLine) * 2 + 2; }
+    // The notes' speed, 1 to 4, that the play starts with; 0: the play screen's own.
+    int NoteSpeed() const { return _noteSpeed; }
+    void SetNoteSpeed(int speed) { _noteSpeed = speed; }
     std::uint32_t CurrentUnitIDX() const { return _currUnitIDX; }
     void SetCurrentUnitIDX(std::uint32_t unit) { _currUnitIDX = unit; }
     // Times the play screen was entered since start-up.
@@ -42,6 +45,7 @@ private:
     int _currStage = 1;
     std::uint32_t _currSelectLine = 0;
     std::uint32_t _currUnitIDX = 0;
+    int _noteSpeed = 0;
     int _gamePlayCount = 0;
     bool _showStageInfo = false;
     std::vector<int> _listItem;

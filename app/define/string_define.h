@@ -47,6 +47,8 @@ struct STRING_DEFINE {
     static constexpr int STRING_38 = 409;
     static constexpr int STRING_39 = 410;
     static constexpr int STRING_40 = 411;
+    // The result popup's line on the player's timing: early and late hits, their median.
+    static constexpr int STRING_41 = 4051;
 };
 
 }  // namespace Framework::DEFINE

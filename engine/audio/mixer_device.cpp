@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kChunkSize = 1024;
+constexpr int kChunkSize = 512;  // 11.6 ms: small, so the music is heard soon after it is mixed
 constexpr int kChannels = 32;
 
 std::weak_ptr<MixerDevice>& OpenDevice() {
@@ -37,11 +37,20 @@ Result<std::shared_ptr<MixerDevice>> MixerDevice::Open() {
     Mix_AllocateChannels(kChannels);
     std::shared_ptr<MixerDevice> device(new MixerDevice());
     device->_tickets.assign(kChannels, 0);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        device->_bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        device->_lastMixSeconds = static_cast<double>(kChunkSize) / frequency;  // until a buffer is mixed
+    }
+    Mix_SetPostMix(&MixerDevice::OnMixed, device.get());
     OpenDevice() = device;
     return device;
 }
 
 MixerDevice::~MixerDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
@@ -108,6 +117,34 @@ void MixerDevice::SetVolume(MixerVoice voice, float volume) {
 
 void MixerDevice::SetMasterVolume(float volume) {
     Mix_MasterVolume(MixerVolume(volume));
+}
+
+void MixerDevice::OnMixed(void* device, std::uint8_t* /*stream*/, int bytes) {
+    auto& self = *static_cast<MixerDevice*>(device);
+    if (self._bytesPerSecond > 0) self._lastMixSeconds = static_cast<double>(bytes) / self._bytesPerSecond;
+    self._lastMixCounter = SDL_GetPerformanceCounter();
+}
+
+double MixerDevice::OutputLatencySeconds() const {
+    return _lastMixSeconds;
+}
+
+std::optional<double> MixerDevice::HeardMusicPosition(_Mix_Music& music) const {
+    // The stream's position is read with the device locked, so it stands at the end of a whole
+    // buffer; the buffer is the one last mixed when no mix came between the two looks at its moment.
+    std::uint64_t mixedAt = 0;
+    double streamed = -1.0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        mixedAt = _lastMixCounter;
+        streamed = Mix_GetMusicPosition(&music);
+        if (_lastMixCounter == mixedAt) break;
+    }
+    const double buffer = _lastMixSeconds;
+    if (mixedAt == 0 || buffer <= 0.0 || streamed < 0.0) return std::nullopt;
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - mixedAt) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    // The buffer mixed last starts sounding once the one before it has played out.
+    return streamed - buffer - buffer + std::clamp(since, 0.0, buffer);
 }
 
 }  // namespace engine

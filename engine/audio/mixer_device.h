@@ -3,15 +3,18 @@
 // Engine-internal.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/mixer_voice.h"
 #include "engine/core/error.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -35,13 +38,27 @@ public:
     void SetVolume(MixerVoice voice, float volume);
     void SetMasterVolume(float volume);
 
+    // How long a mixed sample waits before it is heard: the device plays one buffer while the
+    // next is mixed, so the latency it reports is the length of the buffer it asks the mixer for.
+    double OutputLatencySeconds() const;
+    // Where `music` (the one on the music stream) is in the song as it reaches the speakers now:
+    // the stream's position at the end of the buffer last mixed, less that buffer, less the
+    // latency, plus the time since. Nothing before the device has mixed a buffer.
+    std::optional<double> HeardMusicPosition(_Mix_Music& music) const;
+
 private:
     MixerDevice() = default;
+    // The mixer's post-mix hook, on the audio thread with the device locked.
+    static void OnMixed(void* device, std::uint8_t* stream, int bytes);
     bool Owns(MixerVoice voice) const;
     int FreeChannel();
 
     std::vector<std::uint64_t> _tickets;  // per channel: the play it carries
     std::uint64_t _nextTicket = 1;
+    int _bytesPerSecond = 0;
+    // Written by OnMixed on the audio thread, read on the game's.
+    std::atomic<std::uint64_t> _lastMixCounter = 0;  // SDL's performance counter at the last mix
+    std::atomic<double> _lastMixSeconds = 0.0;       // that buffer's length
 };
 
 // Mixer volumes run from 0 to 128.

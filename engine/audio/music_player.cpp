@@ -57,6 +57,7 @@ bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     track->state = State::Playing;
     track->position = start;
     track->loop = loop;
+    _heard.Reset(start - OutputLatency());
     return true;
 }
 
@@ -120,6 +121,16 @@ double MusicPlayer::Position(TrackId id) const {
     return track->position;
 }
 
+double MusicPlayer::HeardPosition(TrackId id) const {
+    const Track* track = Find(id);
+    if (track && _current == id && track->state != State::Stopped) return _heard.Position();
+    return Position(id);
+}
+
+double MusicPlayer::OutputLatency() const {
+    return _device ? _device->OutputLatencySeconds() : 0.0;
+}
+
 double MusicPlayer::Duration(TrackId id) const {
     const Track* track = Find(id);
     return track ? track->seconds : 0.0;
@@ -129,6 +140,7 @@ void MusicPlayer::Advance(double seconds) {
     Track* track = Find(_current);
     if (!track || track->state != State::Playing) return;
     track->position += seconds;
+    _heard.Advance(seconds, track->music ? _device->HeardMusicPosition(*track->music) : std::nullopt);
     const bool streamEnded = track->music && !Mix_PlayingMusic();
     const bool clockEnded = !track->music && track->position >= track->seconds;
     if (track->loop && clockEnded && track->seconds > 0.0) {

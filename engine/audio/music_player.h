@@ -8,6 +8,9 @@
 // Every call on an unknown id (never loaded, or released) does nothing and returns false or 0.
 // In a silent run (no audio device) tracks keep the same states, and their positions advance
 // with the frame clock, so a game and its tests behave the same with or without sound.
+//
+// HeardPosition is the song as it reaches the speakers, a clock that advances with the frames and
+// follows the device's own (see music_clock.h): what a game keeps its beat on.
 #pragma once
 
 #include <map>
@@ -15,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/music_clock.h"
 #include "engine/core/error.h"
 
 struct _Mix_Music;
@@ -47,8 +51,13 @@ public:
     bool IsLoaded(TrackId id) const { return _tracks.contains(id); }
     bool IsPlaying(TrackId id) const;
     bool IsPaused(TrackId id) const;
-    // Seconds from the start of the track; 0 for an unknown id.
+    // Seconds from the start of the track as the decoder stands; 0 for an unknown id.
     double Position(TrackId id) const;
+    // Seconds from the start of the track as the player hears it: the current track's heard clock
+    // (which starts the output latency before its start point); Position for any other track.
+    double HeardPosition(TrackId id) const;
+    // How long the music takes to reach the speakers (0 in a silent run).
+    double OutputLatency() const;
     double Duration(TrackId id) const;
     std::size_t TrackCount() const { return _tracks.size(); }
 
@@ -74,6 +83,7 @@ private:
     std::map<TrackId, Track> _tracks;
     TrackId _nextId = 1;
     TrackId _current = 0;  // the track that holds the music stream
+    MusicClock _heard;     // of the current track
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/host/platform_events.h"
 #include "engine/render/canvas_mapping.h"
+#include "engine/time/frame_time.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,8 @@ Vec2 ReferenceMapping(Vec2 fraction) {
 
 }  // namespace
 
-Input::Input(PlatformEvents* events) : _self(std::make_shared<Input*>(this)), _mapper(ReferenceMapping) {
+Input::Input(PlatformEvents* events, const FrameTime* clock)
+    : _self(std::make_shared<Input*>(this)), _mapper(ReferenceMapping), _clock(clock) {
     g_active = this;
     if (events) {
         events->AddListener([self = _self](const SDL_Event& event) {
@@ -46,16 +48,32 @@ Vec2 Input::MousePosition(std::uint32_t windowId, int x, int y) const {
                     static_cast<float>(y) / static_cast<float>(std::max(height, 1))});
 }
 
-Input::RawEvent Input::RawEvent::Touch(RawKind kind, std::int64_t source, Vec2 position) {
+double Input::PlatformMoment(std::uint32_t timestampMs) const {
+    if (!_clock) return 0.0;
+    // The frame's moment was taken just before the events were pumped, so "now" is that moment.
+    const double now = _clock->RealTime();
+    const std::uint32_t ageMs = SDL_GetTicks() - timestampMs;  // unsigned: wraps as the ticks do
+    // Not before the last poll (a stamp from another clock, or a stall) and not after this one.
+    return std::clamp(now - ageMs / 1000.0, std::min(_frameMoment, now), now);
+}
+
+double Input::KeyTime(Key key) const {
+    const auto index = static_cast<std::size_t>(key);
+    return index < _keyTimes.size() ? _keyTimes[index] : 0.0;
+}
+
+Input::RawEvent Input::RawEvent::Touch(RawKind kind, std::int64_t source, Vec2 position, Moment moment) {
     RawEvent event = Of(kind);
     event.source = source;
     event.position = position;
+    event.moment = moment;
     return event;
 }
 
-Input::RawEvent Input::RawEvent::OfKey(RawKind kind, Key key) {
+Input::RawEvent Input::RawEvent::OfKey(RawKind kind, Key key, Moment moment) {
     RawEvent event = Of(kind);
     event.key = key;
+    event.moment = moment;
     return event;
 }
 
@@ -72,7 +90,8 @@ void Input::Listen(const SDL_Event& event) {
         case SDL_KEYUP:
             if (event.key.repeat) break;
             _pending.push_back(RawEvent::OfKey(event.type == SDL_KEYDOWN ? RawKind::KeyDown : RawKind::KeyUp,
-                                               KeyFromSdl(event.key.keysym.sym)));
+                                               KeyFromSdl(event.key.keysym.sym),
+                                               PlatformMoment(event.key.timestamp)));
             break;
         case SDL_MOUSEWHEEL:
             _pending.push_back(RawEvent::Of(RawKind::Wheel, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
@@ -97,13 +116,15 @@ void Input::ListenPointer(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             _pending.push_back(
                 RawEvent::Touch(event.type == SDL_MOUSEBUTTONDOWN ? RawKind::Down : RawKind::Up, kMouseSource,
-                                MousePosition(event.button.windowID, event.button.x, event.button.y)));
+                                MousePosition(event.button.windowID, event.button.x, event.button.y),
+                                PlatformMoment(event.button.timestamp)));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             _pending.push_back(
                 RawEvent::Touch(RawKind::Move, kMouseSource,
-                                MousePosition(event.motion.windowID, event.motion.x, event.motion.y)));
+                                MousePosition(event.motion.windowID, event.motion.x, event.motion.y),
+                                PlatformMoment(event.motion.timestamp)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -116,7 +137,8 @@ void Input::ListenPointer(const SDL_Event& event) {
             const std::int64_t source =
                 ((static_cast<std::int64_t>(event.tfinger.touchId) << 20) ^ event.tfinger.fingerId) &
                 (kScriptSource - 1);
-            _pending.push_back(RawEvent::Touch(kind, source, _mapper({event.tfinger.x, event.tfinger.y})));
+            _pending.push_back(RawEvent::Touch(kind, source, _mapper({event.tfinger.x, event.tfinger.y}),
+                                               PlatformMoment(event.tfinger.timestamp)));
             break;
         }
         default:
@@ -125,6 +147,7 @@ void Input::ListenPointer(const SDL_Event& event) {
 }
 
 void Input::PollEvents() {
+    if (_clock) _frameMoment = _clock->RealTime();
     StartFrame();
     std::vector<RawEvent>& later = _later;
     std::vector<std::int64_t>& waiting = _waiting;  // sources whose events wait for the next frame, in order
@@ -180,10 +203,11 @@ int Input::FreeFingerId(std::int64_t source) const {
 
 bool Input::Apply(const RawEvent& event) {
     Touch* touch = TouchOf(event.source);
+    const double moment = event.moment.value_or(_frameMoment);
     switch (event.kind) {
         case RawKind::Down:
             if (touch) return false;  // still ending from an earlier press: next frame
-            _touches.push_back({FreeFingerId(event.source), TouchPhase::Began, event.position, {}});
+            _touches.push_back({FreeFingerId(event.source), TouchPhase::Began, event.position, {}, moment});
             _sources.push_back(event.source);
             _pointer = event.position;
             if (event.source == kMouseSource) _mouseHeld = true;
@@ -194,7 +218,10 @@ bool Input::Apply(const RawEvent& event) {
                 return true;
             touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
             touch->position = event.position;
-            if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            if (touch->phase != TouchPhase::Began) {
+                touch->phase = TouchPhase::Moved;
+                touch->moment = moment;
+            }
             return true;
         case RawKind::Up:
         case RawKind::Cancel:
@@ -207,10 +234,13 @@ bool Input::Apply(const RawEvent& event) {
                 _pointer = event.position;
             }
             touch->phase = event.kind == RawKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            touch->moment = moment;
             return true;
         case RawKind::CancelAll:
             for (Touch& each : _touches) {
-                if (each.phase != TouchPhase::Began) each.phase = TouchPhase::Canceled;
+                if (each.phase == TouchPhase::Began) continue;
+                each.phase = TouchPhase::Canceled;
+                each.moment = moment;
             }
             _mouseHeld = false;
             return true;
@@ -218,11 +248,13 @@ bool Input::Apply(const RawEvent& event) {
             if (event.key == Key::Unknown) return true;
             _down.insert(event.key);
             _held.insert(event.key);
+            _keyTimes[static_cast<std::size_t>(event.key)] = moment;
             return true;
         case RawKind::KeyUp:
             if (event.key == Key::Unknown) return true;
             _up.insert(event.key);
             _held.erase(event.key);
+            _keyTimes[static_cast<std::size_t>(event.key)] = moment;
             return true;
         case RawKind::Wheel:
             _wheel += event.wheel;
@@ -238,26 +270,26 @@ const Touch* Input::FindTouch(int fingerId) const {
     return nullptr;
 }
 
-void Input::InjectTouchDown(int fingerId, Vec2 position) {
-    _pending.push_back(RawEvent::Touch(RawKind::Down, kScriptSource + fingerId, position));
+void Input::InjectTouchDown(int fingerId, Vec2 position, Moment moment) {
+    _pending.push_back(RawEvent::Touch(RawKind::Down, kScriptSource + fingerId, position, moment));
 }
-void Input::InjectTouchMove(int fingerId, Vec2 position) {
-    _pending.push_back(RawEvent::Touch(RawKind::Move, kScriptSource + fingerId, position));
+void Input::InjectTouchMove(int fingerId, Vec2 position, Moment moment) {
+    _pending.push_back(RawEvent::Touch(RawKind::Move, kScriptSource + fingerId, position, moment));
 }
-void Input::InjectTouchUp(int fingerId, Vec2 position) {
-    _pending.push_back(RawEvent::Touch(RawKind::Up, kScriptSource + fingerId, position));
+void Input::InjectTouchUp(int fingerId, Vec2 position, Moment moment) {
+    _pending.push_back(RawEvent::Touch(RawKind::Up, kScriptSource + fingerId, position, moment));
 }
-void Input::InjectTouchCancel(int fingerId) {
-    _pending.push_back(RawEvent::Touch(RawKind::Cancel, kScriptSource + fingerId, {}));
+void Input::InjectTouchCancel(int fingerId, Moment moment) {
+    _pending.push_back(RawEvent::Touch(RawKind::Cancel, kScriptSource + fingerId, {}, moment));
 }
 void Input::InjectPointerMove(Vec2 position) {
     _pending.push_back(RawEvent::Touch(RawKind::Move, kMouseSource, position));
 }
-void Input::InjectKeyDown(Key key) {
-    _pending.push_back(RawEvent::OfKey(RawKind::KeyDown, key));
+void Input::InjectKeyDown(Key key, Moment moment) {
+    _pending.push_back(RawEvent::OfKey(RawKind::KeyDown, key, moment));
 }
-void Input::InjectKeyUp(Key key) {
-    _pending.push_back(RawEvent::OfKey(RawKind::KeyUp, key));
+void Input::InjectKeyUp(Key key, Moment moment) {
+    _pending.push_back(RawEvent::OfKey(RawKind::KeyUp, key, moment));
 }
 void Input::InjectWheel(float notches) {
     _pending.push_back(RawEvent::Of(RawKind::Wheel, notches));

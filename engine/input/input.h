@@ -9,13 +9,20 @@
 //     the mouse with its left button held is finger 0.
 //   - keys: down and up this frame, and held; the back key is Escape (a phone's back button too).
 //   - positions are in canvas units (see engine/render/canvas_mapping.h).
+//   - every touch phase and key change carries the moment it was made, in unscaled seconds of the
+//     frame clock (FrameTime::RealTime): from the platform's event timestamp, or the time a script
+//     gave. A press made between two frames is only seen at the next one; a game that grades
+//     presses asks SecondsBeforeFrame(moment) and works back from the frame to the press.
 //
-// Tests and input scripts inject the same events (Inject*): they take effect at the next poll.
+// Tests and input scripts inject the same events (Inject*): they take effect at the next poll,
+// made at the moment they name, or at the moment of that poll when they name none.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -29,12 +36,14 @@ union SDL_Event;
 
 namespace engine {
 
+class FrameTime;
 class PlatformEvents;
 
 class Input final : public FrameSystem {
 public:
-    // Listens to `events` (null: only injected input) for as long as it lives.
-    explicit Input(PlatformEvents* events);
+    // Listens to `events` (null: only injected input) for as long as it lives. `clock` gives the
+    // moments of the frames (null: every event is made at 0).
+    explicit Input(PlatformEvents* events, const FrameTime* clock = nullptr);
     ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -59,14 +68,22 @@ public:
     bool BackKeyDown() const { return KeyDown(Key::Escape); }
     // Wheel notches this frame; positive: away from the user (scroll up).
     float WheelDelta() const { return _wheel; }
+    // When the key last went down or up (0 before it ever did).
+    double KeyTime(Key key) const;
+    // The moment of this frame's poll, and how long before it `moment` was (negative: after it,
+    // which only a script's event can be).
+    double FrameMoment() const { return _frameMoment; }
+    double SecondsBeforeFrame(double moment) const { return _frameMoment - moment; }
 
-    // Scripted input, for the next poll. Touch positions are in canvas units.
-    void InjectTouchDown(int fingerId, Vec2 position);
-    void InjectTouchMove(int fingerId, Vec2 position);
-    void InjectTouchUp(int fingerId, Vec2 position);
-    void InjectTouchCancel(int fingerId);
-    void InjectKeyDown(Key key);
-    void InjectKeyUp(Key key);
+    // Scripted input, for the next poll. Touch positions are in canvas units; `moment` is when the
+    // event was made (none: at the poll).
+    using Moment = std::optional<double>;
+    void InjectTouchDown(int fingerId, Vec2 position, Moment moment = {});
+    void InjectTouchMove(int fingerId, Vec2 position, Moment moment = {});
+    void InjectTouchUp(int fingerId, Vec2 position, Moment moment = {});
+    void InjectTouchCancel(int fingerId, Moment moment = {});
+    void InjectKeyDown(Key key, Moment moment = {});
+    void InjectKeyUp(Key key, Moment moment = {});
     void InjectWheel(float notches);
     // The mouse moving without its button held: only the pointer position changes.
     void InjectPointerMove(Vec2 position);
@@ -79,15 +96,18 @@ private:
         Vec2 position;
         Key key = Key::Unknown;
         float wheel = 0.0f;
+        Moment moment;  // none: made at the poll that applies it
 
-        static RawEvent Touch(RawKind kind, std::int64_t source, Vec2 position);
-        static RawEvent OfKey(RawKind kind, Key key);
+        static RawEvent Touch(RawKind kind, std::int64_t source, Vec2 position, Moment moment = {});
+        static RawEvent OfKey(RawKind kind, Key key, Moment moment = {});
         static RawEvent Of(RawKind kind, float wheel = 0.0f);
     };
     static constexpr std::int64_t kMouseSource = -1;
     static constexpr std::int64_t kScriptSource = 1LL << 40;  // injected finger ids live above this
 
     void Listen(const SDL_Event& event);
+    // The frame-clock moment of a platform event stamped `timestampMs` on the platform's clock.
+    double PlatformMoment(std::uint32_t timestampMs) const;
     void ListenPointer(const SDL_Event& event);
     Vec2 MousePosition(std::uint32_t windowId, int x, int y) const;
     void StartFrame();
@@ -96,14 +116,19 @@ private:
     Touch* TouchOf(std::int64_t source);
     int FreeFingerId(std::int64_t source) const;
 
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F12) + 1;
+
     std::shared_ptr<Input*> _self;  // the event listener's way back here; null once this input is gone
     PointMapper _mapper;
+    const FrameTime* _clock;
+    double _frameMoment = 0.0;  // of the last poll
     std::vector<RawEvent> _pending;
     std::vector<RawEvent> _later;        // scratch of PollEvents
     std::vector<std::int64_t> _waiting;  // scratch of PollEvents
     std::vector<Touch> _touches;
     std::vector<std::int64_t> _sources;  // per touch
     std::set<Key> _down, _up, _held;
+    std::array<double, kKeyCount> _keyTimes{};
     Vec2 _pointer;
     float _wheel = 0.0f;
     bool _mouseHeld = false;

@@ -12,6 +12,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;       // canvas units: origin at the centre of the 1280x720 canvas, y up
     Vec2 deltaPosition;  // moved since the previous frame
+    // When this frame's phase came about (Began: the press, Ended or Canceled: the release,
+    // Moved: the last move; Stationary keeps the last), in unscaled seconds of the frame clock.
+    double moment = 0.0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void InputScriptPlayer::PollEvents() {
     }
     std::vector<ScriptedInput> releases = std::move(_releases);
     _releases.clear();
-    for (const ScriptedInput& release : releases) Inject(release);
+    for (const ScriptedInput& release : releases) Inject(release, std::nullopt);
 
     const FrameTime& time = _world.Time();
     const double now = time.RealTime() + time.UnscaledDeltaTime() * 0.5;
@@ -26,42 +26,42 @@ void InputScriptPlayer::PollEvents() {
         const ScriptedInput& input = _script.events[_next++];
         LogInfo("InputScript - " + _script.name + ":" + std::to_string(input.line) + " " + Describe(input) +
                 " at " + std::to_string(time.RealTime()) + " s");
-        Inject(input);
+        Inject(input, input.seconds);
     }
 }
 
-void InputScriptPlayer::Inject(const ScriptedInput& input) {
+void InputScriptPlayer::Inject(const ScriptedInput& input, Input::Moment moment) {
     Input& target = *Input::Active();
     using Kind = ScriptedInput::Kind;
     ScriptedInput release = input;
     switch (input.kind) {
         case Kind::Tap:
-            target.InjectTouchDown(input.finger, input.position);
+            target.InjectTouchDown(input.finger, input.position, moment);
             release.kind = Kind::Up;
             _releases.push_back(release);
             break;
         case Kind::Down:
-            target.InjectTouchDown(input.finger, input.position);
+            target.InjectTouchDown(input.finger, input.position, moment);
             break;
         case Kind::Move:
-            target.InjectTouchMove(input.finger, input.position);
+            target.InjectTouchMove(input.finger, input.position, moment);
             break;
         case Kind::Up:
-            target.InjectTouchUp(input.finger, input.position);
+            target.InjectTouchUp(input.finger, input.position, moment);
             break;
         case Kind::Cancel:
-            target.InjectTouchCancel(input.finger);
+            target.InjectTouchCancel(input.finger, moment);
             break;
         case Kind::Key:
-            target.InjectKeyDown(input.key);
+            target.InjectKeyDown(input.key, moment);
             release.kind = Kind::KeyUp;
             _releases.push_back(release);
             break;
         case Kind::KeyDown:
-            target.InjectKeyDown(input.key);
+            target.InjectKeyDown(input.key, moment);
             break;
         case Kind::KeyUp:
-            target.InjectKeyUp(input.key);
+            target.InjectKeyUp(input.key, moment);
             break;
     }
 }

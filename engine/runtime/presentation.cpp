@@ -30,7 +30,7 @@ void AddPresentation(Runtime& runtime) {
         runtime.RequestQuit(EXIT_FAILURE);
         return;
     }
-    auto input = std::make_unique<Input>(&runtime.Events());
+    auto input = std::make_unique<Input>(&runtime.Events(), &runtime.GetWorld().Time());
     Renderer* drawing = renderer.Value().get();
     input->SetPointMapper([drawing](Vec2 fraction) { return drawing->WindowFractionToCanvas(fraction); });
     drawing->Listen(runtime.Events());

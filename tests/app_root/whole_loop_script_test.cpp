@@ -78,8 +78,9 @@ TEST(WholeLoopScript, FromFreshProgressTheScriptPlaysTitleMapStartQuizPlayResult
     std::string line, more;
     ASSERT_TRUE(std::getline(plays, line)) << run.output;
     EXPECT_FALSE(std::getline(plays, more)) << "one line for the one play";
-    for (const std::string field : {"\"stage\":1,", "\"notes\":90,", "\"perfect\":90,", "\"bad\":0,",
-                                    "\"user_exp_gain\":20359,", "\"user_level\":3,", "\"complete_stage\":1}"})
+    for (const std::string field :
+         {"\"stage\":1,", "\"notes\":90,", "\"perfect\":90,", "\"bad\":0,", "\"user_exp_gain\":20359,",
+          "\"user_level\":3,", "\"complete_stage\":1,", "\"hits\":90,", "\"early\":0,", "\"late\":0,"})
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
 
     // What the loop saved, read back from the store.

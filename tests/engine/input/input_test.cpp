@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/frame_time.h"
+
 namespace engine {
 namespace {
 
@@ -71,6 +73,29 @@ TEST(InputKeys, AreDownAndUpForOneFrameAndHeldBetween) {
     input.PollEvents();
     EXPECT_TRUE(input.KeyUp(Key::Q));
     EXPECT_FALSE(input.KeyHeld(Key::Q));
+}
+
+// Presses carry the moment they were made, which a frame may only see later; unstamped ones are
+// made at the poll that applies them.
+TEST(InputMoments, GoWithEveryPressAndReleaseAndAreMeasuredFromTheFrame) {
+    FrameTime clock;
+    Input input(nullptr, &clock);
+    clock.Advance(1.0);
+    input.InjectTouchDown(3, {0, 0}, 0.984375);
+    input.InjectKeyDown(Key::Q);
+    input.PollEvents();
+    EXPECT_DOUBLE_EQ(input.FindTouch(3)->moment, 0.984375);
+    EXPECT_DOUBLE_EQ(input.SecondsBeforeFrame(input.FindTouch(3)->moment), 0.015625);
+    EXPECT_DOUBLE_EQ(input.KeyTime(Key::Q), 1.0);
+
+    clock.Advance(0.5);
+    input.InjectTouchUp(3, {0, 0}, 1.25);
+    input.InjectKeyUp(Key::Q, 1.515625);  // a script's event may lie a little after its frame
+    input.PollEvents();
+    EXPECT_EQ(PhaseOf(input, 3), TouchPhase::Ended);
+    EXPECT_DOUBLE_EQ(input.FindTouch(3)->moment, 1.25);
+    EXPECT_DOUBLE_EQ(input.SecondsBeforeFrame(input.KeyTime(Key::Q)), -0.015625);
+    EXPECT_DOUBLE_EQ(input.FrameMoment(), 1.5);
 }
 
 TEST(InputKeys, HaveNamesForScripts) {
