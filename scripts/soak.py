@@ -36,12 +36,15 @@ FLOW = {
     "UIIntro": {"btn_start": 6},
     "UIStage": {f"element_{n}": 4 for n in range(1, 6)},
     "UIPopupStageStart": {"Btn_start": 8, "btn_song": 2, "song_list": 2},
-    "UIPopupQuiz": {"btn_1": 3, "btn_2": 3, "btn_3": 3, "btn_4": 3, "btn_next": 4},
+    "UIPopupQuiz": {"btn_1": 3, "btn_2": 3, "btn_3": 3, "btn_4": 3, "btn_next": 4, "btn_stop": 3},
     "UIPopupSuccess": {"Btn_start": 3, "Btn_close": 3},
     "UIPopupFail": {"Btn_start": 3, "Btn_close": 3},
     "UIPopupGameEnd": {"Btn_restart": 3, "Btn_stage": 4},
     "UIPopupMenu": {"Btn_restart": 1, "Btn_stageout": 1, "Btn_close": 3},
 }
+# Error lines the game's rules log on purpose for input a soak gives (a finger lifted in play that
+# no lane saw go down, as after a touch that began on another screen).
+RULE_ERRORS = ("FingerData Not Exist!!!",)
 SCENE_LINE = re.compile(r"SceneMgr _CurrentScene OnEnter = (\S+)")
 INPUT_LINE = re.compile(r"InputScript - .* at ([0-9.]+) s")
 POPUP_LINE = re.compile(r"OnEnter : (?:Framework\.UI\.)?(UIPopup\w+)")
@@ -95,10 +98,10 @@ def point_in(rng, target):
     for _ in range(20):
         px = rng.uniform(target.x - target.w * 0.4, target.x + target.w * 0.4)
         py = rng.uniform(target.y - target.h * 0.4, target.y + target.h * 0.4)
-        px = max(-CANVAS_HALF[0] + 1, min(CANVAS_HALF[0] - 1, px))
-        py = max(-CANVAS_HALF[1] + 1, min(CANVAS_HALF[1] - 1, py))
+        px = round(max(-CANVAS_HALF[0] + 1, min(CANVAS_HALF[0] - 1, px)))
+        py = round(max(-CANVAS_HALF[1] + 1, min(CANVAS_HALF[1] - 1, py)))
         if not inside(px, py, QUIT_OK):
-            return round(px), round(py)
+            return px, py
     return None
 
 
@@ -140,6 +143,8 @@ def journey(rng, t, targets, lines):
     for _ in range(rng.randint(3, 6)):
         steps.append((find(targets, "UIPopupQuiz", f"btn_{rng.randint(1, 4)}"), 1.5))
         steps.append((find(targets, "UIPopupQuiz", "btn_next"), 1.5))
+    # "Play now" leads on from any answered question, the last one included.
+    steps.append((find(targets, "UIPopupQuiz", "btn_stop"), 2.0))
     for target, pause in steps:
         if point := point_in(rng, target):
             lines.append(f"{t:.2f} tap 0 {point[0]} {point[1]}")
@@ -165,10 +170,11 @@ def noise(rng, t, targets, flow, flow_weights, lines):
         x, y = random_point(rng)
         lines.append(f"{t:.2f} down {finger} {x} {y}")
         for step in range(1, rng.randint(2, 6)):
-            x = max(-639, min(639, x + rng.randint(-120, 120)))
-            y = max(-359, min(359, y + rng.randint(-120, 120)))
-            if inside(x, y, QUIT_OK):
-                break
+            nx = max(-639, min(639, x + rng.randint(-120, 120)))
+            ny = max(-359, min(359, y + rng.randint(-120, 120)))
+            if inside(nx, ny, QUIT_OK):
+                break  # lifted where it last was, off the button
+            x, y = nx, ny
             lines.append(f"{t + 0.05 * step:.2f} move {finger} {x} {y}")
         if rng.random() < 0.1:
             lines.append(f"{t + 0.4:.2f} cancel {finger}")
@@ -258,9 +264,10 @@ def summarise(log_text, samples, game_seconds, wall, code, stopped):
             f"memory MB   start {start / 1024:.1f}  middle {mid / 1024:.1f}  end {end / 1024:.1f}  "
             f"peak {peak / 1024:.1f}  ({len(samples)} samples)"
         )
-    out.append(f"error lines {sum(errors.values())}")
+    ruled = {text: count for text, count in errors.items() if any(rule in text for rule in RULE_ERRORS)}
+    out.append(f"error lines {sum(errors.values())} ({sum(ruled.values())} of them logged by the rules)")
     for text, count in errors.most_common():
-        out.append(f"  {count:6d}  {text[:200]}")
+        out.append(f"  {count:6d}  {'rules ' if text in ruled else 'UNEXPECTED '}{text[:200]}")
     return "\n".join(out)
 
 
