@@ -1,5 +1,6 @@
 #include "play/game_unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/define/common_define.h"
@@ -38,8 +39,10 @@ UI::UIGame* GameUnit::PlayScreen() {
 void GameUnit::OnTriggerEnter(engine::Node& other) {
     if (!other.CompareTag(kGoalTag)) return;
     _colliderState = eColliderState::COLLIDER_STATE_GOOD;
-    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL)
+    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL) {
         _longNoteStartEnterTime = FrameClock();
+        _holdTicks = 0;
+    }
 }
 
 void GameUnit::OnTriggerStay(engine::Node& other) {
@@ -53,15 +56,28 @@ void GameUnit::OnTriggerStay(engine::Node& other) {
     if (note._nukletType != eNukletType::NUKLET_TAIL) return;
     UI::UIGame* screen = PlayScreen();
     if (!screen) return;
-    const double now = FrameClock();
-    if (now - _longNoteStartEnterTime > note._longNoteTime) {
+    const double held = FrameClock() - _longNoteStartEnterTime;
+    if (held > note._longNoteTime) {
+        PlayHoldTicks(*screen, HoldTickTotal(note));
         screen->ProcessColliderPickExit(note);
-    } else if (now - _startPickTime > UI::UIGame::kHoldTickSeconds) {
-        screen->PlayHoldTickEffect(note);
-        screen->AddComboPoint(_colliderState);
-        screen->Vibrate();
-        _startPickTime = now;
+    } else {
+        // The small allowance keeps a tick that falls on a frame's time from slipping to the next frame.
+        const int due = static_cast<int>(std::floor(held / UI::UIGame::kHoldTickSeconds + 1e-6));
+        PlayHoldTicks(*screen, std::min(due, HoldTickTotal(note)));
     }
+}
+
+int GameUnit::HoldTickTotal(const DEFINE::stGameUnit& note) {
+    return static_cast<int>(std::lround(note._longNoteTime / UI::UIGame::kHoldTickSeconds));
+}
+
+void GameUnit::PlayHoldTicks(UI::UIGame& screen, int due) {
+    if (_holdTicks >= due) return;
+    for (; _holdTicks < due; ++_holdTicks) {
+        screen.PlayHoldTickEffect(*_gameUnit);
+        screen.AddComboPoint(_colliderState);
+    }
+    screen.Vibrate();
 }
 
 void GameUnit::OnTriggerExit(engine::Node& other) {
@@ -74,6 +90,7 @@ void GameUnit::OnTriggerExit(engine::Node& other) {
     UI::UIGame* screen = PlayScreen();
     if (!screen) return;
     if (note._pickState == ePickState::PICK_STAY) {
+        if (note._nukletType == eNukletType::NUKLET_TAIL) PlayHoldTicks(*screen, HoldTickTotal(note));
         screen->ProcessColliderPickExit(note);
     } else {
         screen->ProcessColliderExit(note);

@@ -166,11 +166,8 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     const stGameUnit* held = play.Note(0, 30);
     ASSERT_EQ(held->_pickState, ePickState::PICK_STAY);
     ASSERT_TRUE(play.RunUntil([&] { return !held->_activate; }, 200)) << "the hold completes on its own";
-    // One tick per 0.12 s (a step past each 0.1 s), for the part of the second left after the
-    // press, which came a little after the head entered the zone.
-    const int ticks = screen.LongNoteAddPoint() / Perfect();
-    EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 8);
+    // One tick per 0.1 s of the one-second hold, counted on play time from the head's entry.
+    EXPECT_EQ(screen.LongNoteAddPoint(), 10 * Perfect());
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3)
         << "only the two taps before it and the one on lane 1 were missed";
     play.FingerUp(1, 0);
