@@ -109,6 +109,8 @@ public:
 
     // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
     void ProcessColliderExit(DEFINE::stGameUnit& record);
+    // Misses every note a long frame carried past its zone without a contact.
+    void MissPassedNotes();
     void ProcessColliderPickExit(DEFINE::stGameUnit& record);
     void AddComboPoint(DEFINE::eColliderState state);
     void UpdateComboState(DEFINE::eColliderState state);

@@ -43,6 +43,21 @@ void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {
     ResolveNote(note);
 }
 
+void UIGame::MissPassedNotes() {
+    for (int group = 0; group < kLineGroups; ++group) {
+        const engine::Node* zone = _lanes.Goal(group);
+        if (!zone) continue;
+        for (int side = 0; side < 2; ++side) {
+            NoteField::ActiveList& list = _field.Active(group, side);
+            for (std::size_t i = 0; i < list.size();) {
+                const std::size_t before = list.size();
+                if (list[i] && NoteField::HasPassed(*list[i], *zone)) ProcessColliderExit(*list[i]);
+                if (list.size() == before) ++i;  // judged notes leave the list
+            }
+        }
+    }
+}
+
 void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {
     if (DEFINE::stGameUnit* found = _field.FindActive(record)) ResolveNote(*found);
 }

@@ -32,6 +32,8 @@ void UIGame::OnUpdate() {
 
 void UIGame::UpdateUnitPos() {
     if (_burning.Running() || _burning.Ready()) return;
+    // Before moving: the last physics step has reported every contact the notes made.
+    MissPassedNotes();
     _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
 }
 

@@ -241,6 +241,33 @@ TEST(LongFrames, FramesLongerThanASlotSetEveryNoteInMotion) {
         << "every note came, passed its zone and was missed";
 }
 
+// Frames long enough to carry a note across its zone between two physics steps.
+class FramesLongerThanAZone : public ::testing::TestWithParam<double> {};
+
+TEST_P(FramesLongerThanAZone, JudgeEveryNoteExactlyOnce) {
+    ChartFixture chart;
+    PlaySetup setup = chart.Setup();
+    setup.fps = 1.0 / GetParam();
+    PlaySession play(setup);
+    play.StartPlay();
+    play.RunToEnd(2000);
+    const UIGame& screen = *play.Screen();
+    int judged = 0;
+    for (int grade = 0; grade <= static_cast<int>(eComboGrade::COMBO_PERFECT); ++grade)
+        judged += screen.HitCount(static_cast<eComboGrade>(grade));
+    EXPECT_EQ(judged, screen.TotalKeyCount());
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 6) << "nothing was pressed: every note is a miss";
+    for (int lane = 0; lane < 2; ++lane) {
+        for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
+            if (const stGameUnit* note = play.Note(lane, slot)) {
+                EXPECT_FALSE(note->_activate) << "lane " << lane << " slot " << slot << " was judged";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FramesLongerThanAZone, ::testing::Values(0.8, 1.5));
+
 TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
     ChartFixture chart;
     PlaySetup setup = chart.Setup();
