@@ -21,6 +21,7 @@
 #include "play/ui_game.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/song_table.h"
+#include "ui/ui_mgr.h"
 
 namespace Framework::UI {
 
@@ -57,6 +58,11 @@ void LogPickTime(double now) {
 
 }  // namespace
 
+bool UIGame::LanesTakeInput() const {
+    const UIMgr* ui = UIMgr::RegisteredInstance();
+    return !_showEndPopup && !(ui && ui->GetPopupCount() > 0);
+}
+
 void UIGame::CheckPhoneInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input || input->TouchCount() == 0) return;
@@ -86,6 +92,8 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
         }
         return;
     }
+    // Once the play has ended, or while a popup covers the lanes, a touch is the popup's.
+    if (!LanesTakeInput()) return;
     if (const std::optional<int> lane = _lanes.LaneAt(touch.position)) {
         OnBtnClickInput(*lane, true);
         _lanes.Press(*lane);
@@ -98,12 +106,10 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
 
 void UIGame::HandleTouchEnded(const engine::Touch& touch) {
     std::optional<int> lane = _lanes.FingerLane(touch.fingerId);
-    if (!lane) {
-        if (_burning.Running()) return;  // a tap on the burning image: no lane to let go of
-        engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
-        lane = _lanes.PressedLaneAt(touch.position);
-        if (!lane) return;
-    }
+    // A touch that pressed no lane (on a popup, the burning image or beside the keys) has none
+    // to let go of, short of a lane still pressed where it ends.
+    if (!lane) lane = _lanes.PressedLaneAt(touch.position);
+    if (!lane) return;
     ReleaseLane(*lane);
 }
 
@@ -116,6 +122,13 @@ void UIGame::ReleaseLane(int lane) {
 void UIGame::CheckEditorInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input) return;
+    if (!LanesTakeInput()) {
+        // A key held as the play ended lets go of its lane.
+        for (const auto& [key, lane] : kLaneKeys) {
+            if (input->KeyUp(key) && _lanes.Pressed(lane)) ReleaseLane(lane);
+        }
+        return;
+    }
     for (const auto& [key, lane] : kLaneKeys) {
         if (!_lanes.Playable(lane) || _burning.Running()) continue;
         if (input->KeyDown(key)) {
