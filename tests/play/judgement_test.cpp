@@ -10,8 +10,10 @@
 #include "play/game_unit.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/song_table.h"
+#include "tables/rows/unit_table.h"
 #include "tables/table_helper.h"
 #include "tests/play/play_session.h"
+#include "ui/localization_mgr.h"
 
 namespace play_test {
 namespace {
@@ -363,7 +365,7 @@ TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1) << "the restarted play plays";
 }
 
-TEST(LastStage, TheLastStageShowsItsOwnElement) {
+TEST(LastStage, TheLastStageShowsItsOwnElementByItsName) {
     PlaySetup setup;
     setup.stage = 118;
     setup.song = 6;
@@ -371,10 +373,14 @@ TEST(LastStage, TheLastStageShowsItsOwnElement) {
     play.StartPlay();
     UIGame& screen = *play.Screen();
     ASSERT_GT(screen.TotalKeyCount(), 0);
+    const std::string name = Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(
+        Framework::Table::TableHelper::GetUnitTable(118)->m_dwNameIDX);
+    ASSERT_FALSE(name.empty()) << "the string table names the element";
     for (int lane = 0; lane < UIGame::kLanes; ++lane) {
         for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
             if (const stGameUnit* note = play.Note(lane, slot)) {
                 ASSERT_EQ(note->_unitTableIndex, 118);
+                ASSERT_EQ(note->_name, name);
             }
         }
     }
