@@ -29,6 +29,7 @@ void Hide(engine::Node* node) {
 }  // namespace
 
 void LaneKeys::Bind(const UIBase& screen) {
+    _tip = screen.FindControl("tutorial");
     for (int group = 0; group < kLineGroups; ++group) {
         _progressGroup[group].Init();
         _progressGroup[group]._objLineGroup = screen.FindControl(Numbered("Group_Line_", group + 1));
@@ -146,6 +147,15 @@ void LaneKeys::HideLights(int lane) {
 bool LaneKeys::PointOn(engine::Node* control, engine::Vec2 point) {
     return control && control->ActiveInHierarchy() &&
            engine::RectTransform::Of(*control).ContainsScreenPoint(point);
+}
+
+void LaneKeys::ShowTip(bool shown) {
+    if (engine::Node* tip = _tip.Get()) tip->SetActive(shown);
+}
+
+bool LaneKeys::TipShown() const {
+    const engine::Node* tip = _tip.Get();
+    return tip && tip->ActiveSelf();
 }
 
 }  // namespace Framework::UI

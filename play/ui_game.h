@@ -163,6 +163,7 @@ public:
     const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
     engine::Node* KeyNode(int lane) const { return _lanes.Key(lane); }
     bool LanePressed(int lane) const { return _lanes.Pressed(lane); }
+    bool TipShown() const { return _lanes.TipShown(); }
     engine::Node* GoalNode(int lineGroup) const { return _lanes.Goal(lineGroup); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
     engine::Image* BurningImage() const { return _burning.Image(); }

@@ -25,6 +25,7 @@ constexpr float kCreatureFade = 0.1f;
 void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
     _field.Resolve(note);
     _judge.Resolve();
+    _lanes.ShowTip(false);  // the player has met the first note
 }
 
 void UIGame::ProcessColliderExit(DEFINE::stGameUnit& record) {

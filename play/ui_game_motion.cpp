@@ -48,6 +48,7 @@ void UIGame::CheckUnitActive() {
         _gameTotalTime = static_cast<float>(elapsed) + kEndDelayAfterLastNote;
     }
     if (elapsed >= static_cast<double>(_gameTotalTime) && !_showEndPopup) {
+        _lanes.ShowTip(false);
         if (_burning.GaugeFull()) {
             StartBurningOnce();
         } else {

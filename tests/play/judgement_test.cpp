@@ -189,6 +189,19 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     EXPECT_EQ(screen.LongNoteAddPoint(), before) << "no more ticks after the release";
 }
 
+TEST(Tip, TheFirstPlaysTipGoesOnceTheFirstNoteIsJudged) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    EXPECT_TRUE(screen.TipShown()) << "a first play shows the tip";
+    PressAtPerfect(play, 0, 10, 1);
+    EXPECT_FALSE(screen.TipShown()) << "gone with the first note";
+    play.FingerUp(1, 0);
+    play.RunToEnd(2000);
+    EXPECT_FALSE(screen.TipShown()) << "and not back for the result";
+}
+
 TEST(Touches, ACanceledTouchLetsGoOfItsLaneLikeAnEndedOne) {
     ChartFixture chart;
     PlaySession play(chart.Setup());

@@ -252,7 +252,7 @@ def burning() -> list[El]:
 
 
 def tutorial() -> El:
-    """A hint along the bottom edge, clear of the zones; it stays for the whole first play."""
+    """A hint along the bottom edge, clear of the zones; the first play shows it until its first note."""
     return node("tutorial",
                 node("img_tutorial_panel", image("ui/field", border="28,24,28,24"),
                      position=(50, 0), size=(960, 88)),
