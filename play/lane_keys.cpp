@@ -52,6 +52,8 @@ void LaneKeys::Bind(const UIBase& screen) {
         key._objKey = group._objGroup[side];
         key._imgLine = screen.FindControl<engine::Image>(Numbered("img_line_", number));
         key._imgTouch = screen.FindControl<engine::Image>(Numbered("img_touch_", number));
+        _keyHint[lane] = screen.FindControl(Numbered("txt_key_", number));
+        Hide(_keyHint[lane].Get());
     }
 }
 
@@ -147,6 +149,19 @@ void LaneKeys::HideLights(int lane) {
 bool LaneKeys::PointOn(engine::Node* control, engine::Vec2 point) {
     return control && control->ActiveInHierarchy() &&
            engine::RectTransform::Of(*control).ContainsScreenPoint(point);
+}
+
+void LaneKeys::UseKeyboard(bool inUse) {
+    if (inUse == _keyboardInUse) return;
+    _keyboardInUse = inUse;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (engine::Node* hint = _keyHint[lane].Get()) hint->SetActive(inUse && Playable(lane));
+    }
+}
+
+bool LaneKeys::KeyHintShown(int lane) const {
+    const engine::Node* hint = _keyHint[lane].Get();
+    return hint && hint->ActiveInHierarchy();
 }
 
 void LaneKeys::ShowTip(bool shown) {

@@ -164,6 +164,7 @@ public:
     engine::Node* KeyNode(int lane) const { return _lanes.Key(lane); }
     bool LanePressed(int lane) const { return _lanes.Pressed(lane); }
     bool TipShown() const { return _lanes.TipShown(); }
+    bool KeyHintShown(int lane) const { return _lanes.KeyHintShown(lane); }
     engine::Node* GoalNode(int lineGroup) const { return _lanes.Goal(lineGroup); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
     engine::Image* BurningImage() const { return _burning.Image(); }

@@ -85,6 +85,7 @@ void UIGame::CheckPhoneInput() {
 }
 
 void UIGame::HandleTouchBegan(const engine::Touch& touch) {
+    _lanes.UseKeyboard(false);
     if (_burning.Running()) {
         if (_burning.IsTapOn(touch.position)) {
             PlayClickSound();
@@ -132,6 +133,7 @@ void UIGame::CheckEditorInput() {
     for (const auto& [key, lane] : kLaneKeys) {
         if (!_lanes.Playable(lane) || _burning.Running()) continue;
         if (input->KeyDown(key)) {
+            _lanes.UseKeyboard(true);
             OnBtnClickInput(lane, true);
             _lanes.Press(lane);
         }

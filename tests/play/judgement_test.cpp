@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/music_player.h"
@@ -143,6 +144,29 @@ TEST(Keyboard, TheLaneKeysPlayLikeTheirTouchKeysAndOneUsesTheClearAllItem) {
     play.Frames(1);
     EXPECT_TRUE(screen.ActiveNotes(0, 1).empty()) << "the clear-all item caught what was in motion";
     EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
+}
+
+TEST(Keyboard, EachPlayedLaneShowsItsKeyWhileAKeyWasPressedSinceTheLastTouch) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    engine::Input& input = *engine::Input::Active();
+    auto shown = [&] {
+        return std::array<bool, 3>{screen.KeyHintShown(0), screen.KeyHintShown(1), screen.KeyHintShown(2)};
+    };
+    EXPECT_EQ(shown(), (std::array<bool, 3>{false, false, false})) << "no keyboard yet";
+    input.InjectKeyDown(engine::Key::O);
+    play.Frames(1);
+    input.InjectKeyUp(engine::Key::O);
+    play.Frames(1);
+    EXPECT_EQ(shown(), (std::array<bool, 3>{true, true, false}))
+        << "both lanes of the two-lane play, no more";
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    play.FingerUp(1, 0);
+    play.Frames(1);
+    EXPECT_EQ(shown(), (std::array<bool, 3>{false, false, false})) << "a touch hides them";
 }
 
 TEST(Misses, ANoteThatLeavesItsZoneUnplayedCostsTheComboAndCountsOneBad) {
