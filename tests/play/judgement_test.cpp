@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/music_player.h"
+#include "engine/ui/text.h"
 #include "play/game_unit.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/song_table.h"
@@ -219,6 +220,10 @@ TEST(Tip, TheFirstPlaysTipGoesOnceTheFirstNoteIsJudged) {
     play.StartPlay();
     UIGame& screen = *play.Screen();
     EXPECT_TRUE(screen.TipShown()) << "a first play shows the tip";
+    const engine::Text* tip = screen.FindControl<engine::Text>("txt_tutorial");
+    ASSERT_NE(tip, nullptr);
+    for (const char* keys : {"Q A Z", "O K M"})
+        EXPECT_NE(tip->GetText().find(keys), std::string::npos) << keys;
     PressAtPerfect(play, 0, 10, 1);
     EXPECT_FALSE(screen.TipShown()) << "gone with the first note";
     play.FingerUp(1, 0);
