@@ -103,7 +103,7 @@ std::unique_ptr<DEFINE::stGameUnit> BuildNote(const ChartCell& cell, const NoteL
     note._unitIndex = slot + lane * COMMON_DEFINE::UNIT_GAP_VALUE;
     note._unitTableIndex = cell.unitIndex;
     note._periodic = unit.m_szPeriodic;
-    note._name = Localization::LocalizationMgr::Instance().GetString(unit.m_dwNameIDX);
+    note._name = Localization::LocalizationMgr::Instance().GetStringByStringTable(unit.m_dwNameIDX);
     note._successFx =
         Cell(unit.m_szFxSuccess[static_cast<std::size_t>(look.language) % unit.m_szFxSuccess.size()]);
     note._longNoteFx = unit.m_szFxSuccess2;

@@ -40,8 +40,10 @@ UI::UIGame* GameUnit::PlayScreen() {
 void GameUnit::OnTriggerEnter(engine::Node& other) {
     if (!other.CompareTag(kGoalTag)) return;
     _colliderState = eColliderState::COLLIDER_STATE_GOOD;
-    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL)
+    if (_gameUnit && _gameUnit->_nukletType == eNukletType::NUKLET_TAIL) {
         _longNoteStartEnterTime = FrameClock();
+        _holdTicks = 0;
+    }
 }
 
 void GameUnit::OnTriggerStay(engine::Node& other) {
@@ -59,15 +61,35 @@ void GameUnit::OnTriggerStay(engine::Node& other) {
     // resolves it when it reads the release.
     const double now = FrameClock();
     const std::optional<double> letGo = screen->LaneReleaseMoment(note.LineGroup() * 2 + note.Side());
-    const double until = letGo ? std::min(now, *letGo) : now;
-    if (until - _longNoteStartEnterTime > note._longNoteTime) {
+    const double held = (letGo ? std::min(now, *letGo) : now) - _longNoteStartEnterTime;
+    if (held > note._longNoteTime) {
+        PlayHoldTicks(*screen, HoldTickTotal(note));
         screen->ProcessColliderPickExit(note);
-    } else if (until - _startPickTime > UI::UIGame::kHoldTickSeconds) {
-        screen->PlayHoldTickEffect(note);
-        screen->AddComboPoint(_colliderState);
-        screen->Vibrate();
-        _startPickTime = until;
+    } else {
+        // The small allowance keeps a tick that falls on a frame's time from slipping to the next frame.
+        const int due = static_cast<int>(std::floor(held / UI::UIGame::kHoldTickSeconds + 1e-6));
+        PlayHoldTicks(*screen, std::min(due, HoldTickTotal(note)));
     }
+}
+
+void GameUnit::ScoreHoldUntil(UI::UIGame& screen, double playMoment) {
+    if (!_gameUnit || _gameUnit->_nukletType != eNukletType::NUKLET_TAIL) return;
+    const double held = playMoment - _longNoteStartEnterTime;
+    const int due = static_cast<int>(std::floor(held / UI::UIGame::kHoldTickSeconds + 1e-6));
+    PlayHoldTicks(screen, std::clamp(due, 0, HoldTickTotal(*_gameUnit)));
+}
+
+int GameUnit::HoldTickTotal(const DEFINE::stGameUnit& note) {
+    return static_cast<int>(std::lround(note._longNoteTime / UI::UIGame::kHoldTickSeconds));
+}
+
+void GameUnit::PlayHoldTicks(UI::UIGame& screen, int due) {
+    if (_holdTicks >= due) return;
+    for (; _holdTicks < due; ++_holdTicks) {
+        screen.PlayHoldTickEffect(*_gameUnit);
+        screen.AddComboPoint(_colliderState);
+    }
+    screen.Vibrate();
 }
 
 void GameUnit::OnTriggerExit(engine::Node& other) {
@@ -80,6 +102,7 @@ void GameUnit::OnTriggerExit(engine::Node& other) {
     UI::UIGame* screen = PlayScreen();
     if (!screen) return;
     if (note._pickState == ePickState::PICK_STAY) {
+        if (note._nukletType == eNukletType::NUKLET_TAIL) PlayHoldTicks(*screen, HoldTickTotal(note));
         screen->ProcessColliderPickExit(note);
     } else {
         screen->ProcessColliderExit(note);

@@ -1,7 +1,8 @@
 // Framework::Unit::GameUnit: a note's contacts with the judgement zones (the colliders tagged
 // "Goal"). While the note passes through its zone every physics step grades it by its distance
-// to the zone's centre; a held long note scores a tick every 0.1 s until its hold is complete; a
-// note that leaves the zone unplayed is a miss. The play screen does the scoring.
+// to the zone's centre; a held long note scores a tick for every 0.1 s of play time since it entered
+// its zone, counted on that time alone so frames of any length give the same ticks, until its hold
+// is complete; a note that leaves the zone unplayed is a miss. The play screen does the scoring.
 #pragma once
 
 #include <string_view>
@@ -51,6 +52,7 @@ public:
     DEFINE::stGameUnit* InGameUnit() const { return _gameUnit; }
     void SetInGameUnit(DEFINE::stGameUnit* record) { _gameUnit = record; }
     double LongNoteStartEnterTime() const { return _longNoteStartEnterTime; }
+    int HoldTicks() const { return _holdTicks; }
     double StartPickTime() const { return _startPickTime; }
     void SetStartPickTime(double time) { _startPickTime = time; }
     double StartOrgPickTime() const { return _startOrgPickTime; }
@@ -64,9 +66,16 @@ public:
     void OnTriggerEnter(engine::Node& other) override;
     void OnTriggerStay(engine::Node& other) override;
     void OnTriggerExit(engine::Node& other) override;
+    // A hold let go of at `playMoment`: the ticks due by then are scored, whether or not a physics
+    // step fell between the last one and the release.
+    void ScoreHoldUntil(UI::UIGame& screen, double playMoment);
 
 private:
     double FrameClock() const;
+    // The ticks of a hold held to its end: one per 0.1 s of it.
+    static int HoldTickTotal(const DEFINE::stGameUnit& note);
+    // Scores the ticks not yet scored until `due` have been.
+    void PlayHoldTicks(UI::UIGame& screen, int due);
     // The play screen, when it is the current screen.
     static UI::UIGame* PlayScreen();
 
@@ -74,6 +83,7 @@ private:
     double _longNoteStartEnterTime = 0.0;
     double _startPickTime = 0.0;
     double _startOrgPickTime = 0.0;
+    int _holdTicks = 0;  // the hold ticks scored so far
     DEFINE::eColliderState _colliderState = DEFINE::eColliderState::COLLIDER_STATE_OUT;
 };
 

@@ -29,6 +29,7 @@ void Hide(engine::Node* node) {
 }  // namespace
 
 void LaneKeys::Bind(const UIBase& screen) {
+    _tip = screen.FindControl("tutorial");
     for (int group = 0; group < kLineGroups; ++group) {
         _progressGroup[group].Init();
         _progressGroup[group]._objLineGroup = screen.FindControl(Numbered("Group_Line_", group + 1));
@@ -51,6 +52,8 @@ void LaneKeys::Bind(const UIBase& screen) {
         key._objKey = group._objGroup[side];
         key._imgLine = screen.FindControl<engine::Image>(Numbered("img_line_", number));
         key._imgTouch = screen.FindControl<engine::Image>(Numbered("img_touch_", number));
+        _keyHint[lane] = screen.FindControl(Numbered("txt_key_", number));
+        Hide(_keyHint[lane].Get());
     }
 }
 
@@ -146,6 +149,28 @@ void LaneKeys::HideLights(int lane) {
 bool LaneKeys::PointOn(engine::Node* control, engine::Vec2 point) {
     return control && control->ActiveInHierarchy() &&
            engine::RectTransform::Of(*control).ContainsScreenPoint(point);
+}
+
+void LaneKeys::UseKeyboard(bool inUse) {
+    if (inUse == _keyboardInUse) return;
+    _keyboardInUse = inUse;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (engine::Node* hint = _keyHint[lane].Get()) hint->SetActive(inUse && Playable(lane));
+    }
+}
+
+bool LaneKeys::KeyHintShown(int lane) const {
+    const engine::Node* hint = _keyHint[lane].Get();
+    return hint && hint->ActiveInHierarchy();
+}
+
+void LaneKeys::ShowTip(bool shown) {
+    if (engine::Node* tip = _tip.Get()) tip->SetActive(shown);
+}
+
+bool LaneKeys::TipShown() const {
+    const engine::Node* tip = _tip.Get();
+    return tip && tip->ActiveSelf();
 }
 
 }  // namespace Framework::UI

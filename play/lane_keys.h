@@ -67,12 +67,24 @@ public:
     engine::Node* Goal(int lineGroup) const { return _objGoal[lineGroup].Get(); }
     engine::Node* LineGroup(int lineGroup) const { return _progressGroup[lineGroup]._objLineGroup.Get(); }
 
+    // While a keyboard is in use (a key pressed since the last touch) each played lane shows its key.
+    void UseKeyboard(bool inUse);
+    bool KeyboardInUse() const { return _keyboardInUse; }
+    bool KeyHintShown(int lane) const;
+
+    // The first play's tip on how to play the lanes; it goes once the first note is judged.
+    void ShowTip(bool shown);
+    bool TipShown() const;
+
     // Whether a visible control lies under the screen point.
     static bool PointOn(engine::Node* control, engine::Vec2 point);
 
 private:
     std::array<DEFINE::stProgressGroup, kLineGroups> _progressGroup;
     std::array<engine::Handle<engine::Node>, kLineGroups> _objGoal;
+    engine::Handle<engine::Node> _tip;
+    std::array<engine::Handle<engine::Node>, kLanes> _keyHint;
+    bool _keyboardInUse = false;
     std::array<unsigned, kLanes> _listKeyIndex{};
     std::array<DEFINE::stKeyUnit, kLanes> _arrKeyUnit;
     std::array<DEFINE::stKeyState, kLanes> _arrKeyState;

@@ -5,6 +5,7 @@
 #include "play/note_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -97,6 +98,29 @@ void NoteField::Move(float step, double now) {
                                          note.Side() == 0 ? std::clamp(1.0f - held, 0.0f, 1.0f) : -held);
         }
     });
+}
+
+namespace {
+// A node's collider as its centre and half width along the lanes, in world units.
+struct Span {
+    float centre;
+    float half;
+};
+Span ColliderSpan(const engine::Node& node) {
+    const float scale = node.WorldScale().x;
+    const auto* collider = node.GetComponent<engine::BoxCollider2D>();
+    const engine::Vec2 offset = collider ? collider->Offset() : engine::Vec2{};
+    const float width = collider ? collider->Size().x : 0.0f;
+    return {node.WorldPosition().x + offset.x * scale, std::fabs(width * scale) / 2.0f};
+}
+}  // namespace
+
+bool NoteField::HasPassed(const stGameUnit& note, const engine::Node& zone) {
+    const engine::Node* node = note._unitObject.Get();
+    if (!note._activate || !node || note._pickState == ePickState::PICK_STAY) return false;
+    const Span self = ColliderSpan(*node);
+    const Span goal = ColliderSpan(zone);
+    return (self.centre - goal.centre) * note.Direction() > self.half + goal.half;
 }
 
 stGameUnit* NoteField::FindActive(const stGameUnit& record) {

@@ -12,8 +12,9 @@
 #include "play/play_records.h"
 
 namespace engine {
+class Node;
 class World;
-}
+}  // namespace engine
 
 namespace Framework::UI {
 
@@ -43,6 +44,10 @@ public:
     const ActiveList& Active(int lineGroup, int side) const { return _active[lineGroup][side]; }
     // The lane's list: lanes 0 and 1 are line group 0's sides, and so on.
     ActiveList& LaneActive(int lane) { return _active[lane / 2][lane % 2]; }
+    // Whether a note in motion, not held, stands wholly past `zone` (its line group's zone): a frame
+    // long enough carries a note across its zone between two physics steps, which then report no
+    // contact, so the note must be judged a miss by its place.
+    static bool HasPassed(const DEFINE::stGameUnit& note, const engine::Node& zone);
     // The note in motion with the record's identity, or null.
     DEFINE::stGameUnit* FindActive(const DEFINE::stGameUnit& record);
     // Takes the note out of motion and out of sight.

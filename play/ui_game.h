@@ -129,6 +129,10 @@ public:
     // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
     // A note that left its zone unplayed: a miss, once the frame's input is read.
     void ProcessColliderExit(DEFINE::stGameUnit& record);
+    // Lanes take no input once the play has ended, nor while a popup covers them.
+    bool LanesTakeInput() const;
+    // Misses every note a long frame carried past its zone without a contact.
+    void MissPassedNotes();
     void ProcessColliderPickExit(DEFINE::stGameUnit& record);
     void AddComboPoint(DEFINE::eColliderState state);
     void UpdateComboState(DEFINE::eColliderState state);
@@ -178,6 +182,9 @@ public:
     }
     const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
     engine::Node* KeyNode(int lane) const { return _lanes.Key(lane); }
+    bool LanePressed(int lane) const { return _lanes.Pressed(lane); }
+    bool TipShown() const { return _lanes.TipShown(); }
+    bool KeyHintShown(int lane) const { return _lanes.KeyHintShown(lane); }
     engine::Node* GoalNode(int lineGroup) const { return _lanes.Goal(lineGroup); }
     engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
     engine::Image* BurningImage() const { return _burning.Image(); }

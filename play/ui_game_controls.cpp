@@ -83,8 +83,7 @@ bool UIGame::RegisterControls() {
 
     _items.Bind(*this);
 
-    if (engine::Node* tutorial = FindControl("tutorial"))
-        tutorial->SetActive(!GameMgr::Instance().DoTutorial("InGame"));
+    _lanes.ShowTip(!GameMgr::Instance().DoTutorial("InGame"));
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "play/ui_game.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/song_table.h"
+#include "ui/ui_mgr.h"
 
 namespace Framework::UI {
 
@@ -57,6 +58,11 @@ void LogPickTime(double now) {
 
 }  // namespace
 
+bool UIGame::LanesTakeInput() const {
+    const UIMgr* ui = UIMgr::RegisteredInstance();
+    return !_showEndPopup && !(ui && ui->GetPopupCount() > 0);
+}
+
 void UIGame::CheckPhoneInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input || input->TouchCount() == 0) return;
@@ -79,6 +85,7 @@ void UIGame::CheckPhoneInput() {
 }
 
 void UIGame::HandleTouchBegan(const engine::Touch& touch) {
+    _lanes.UseKeyboard(false);
     if (_burning.Running()) {
         if (_burning.IsTapOn(touch.position)) {
             PlayClickSound();
@@ -86,6 +93,8 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
         }
         return;
     }
+    // Once the play has ended, or while a popup covers the lanes, a touch is the popup's.
+    if (!LanesTakeInput()) return;
     if (const std::optional<int> lane = _lanes.LaneAt(touch.position)) {
         OnBtnClickInput(*lane, true, PlayMomentOf(touch.moment));
         _lanes.Press(*lane);
@@ -98,12 +107,10 @@ void UIGame::HandleTouchBegan(const engine::Touch& touch) {
 
 void UIGame::HandleTouchEnded(const engine::Touch& touch) {
     std::optional<int> lane = _lanes.FingerLane(touch.fingerId);
-    if (!lane) {
-        if (_burning.Running()) return;  // a tap on the burning image: no lane to let go of
-        engine::LogError("FingerData Not Exist!!! : FingerID -> " + std::to_string(touch.fingerId));
-        lane = _lanes.PressedLaneAt(touch.position);
-        if (!lane) return;
-    }
+    // A touch that pressed no lane (on a popup, the burning image or beside the keys) has none
+    // to let go of, short of a lane still pressed where it ends.
+    if (!lane) lane = _lanes.PressedLaneAt(touch.position);
+    if (!lane) return;
     ReleaseLane(*lane, PlayMomentOf(touch.moment));
 }
 
@@ -116,9 +123,18 @@ void UIGame::ReleaseLane(int lane, double playMoment) {
 void UIGame::CheckEditorInput() {
     const engine::Input* input = engine::Input::Active();
     if (!input) return;
+    if (!LanesTakeInput()) {
+        // A key held as the play ended lets go of its lane.
+        for (const auto& [key, lane] : kLaneKeys) {
+            if (input->KeyUp(key) && _lanes.Pressed(lane))
+                ReleaseLane(lane, PlayMomentOf(input->KeyTime(key)));
+        }
+        return;
+    }
     for (const auto& [key, lane] : kLaneKeys) {
         if (!_lanes.Playable(lane) || _burning.Running()) continue;
         if (input->KeyDown(key)) {
+            _lanes.UseKeyboard(true);
             OnBtnClickInput(lane, true, PlayMomentOf(input->KeyTime(key)));
             _lanes.Press(lane);
         }
@@ -173,6 +189,7 @@ void UIGame::OnBtnClickInput(int nValue, bool bDown, double playMoment) {
         if (state == eColliderState::COLLIDER_STATE_OUT) return;
         if (state == eColliderState::COLLIDER_STATE_EXIT) continue;
         if (note->_pickState == ePickState::PICK_STAY) {
+            if (Unit::GameUnit* unit = note->_gameUnit.Get()) unit->ScoreHoldUntil(*this, playMoment);
             note->_pickState = ePickState::PICK_UP;
             ResolveNote(*note);
         }

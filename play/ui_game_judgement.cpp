@@ -25,6 +25,7 @@ constexpr float kCreatureFade = 0.1f;
 void UIGame::ResolveNote(DEFINE::stGameUnit& note) {
     _field.Resolve(note);
     _judge.Resolve();
+    _lanes.ShowTip(false);  // the player has met the first note
 }
 
 // The physics steps come before the frame's input is read, and a press made before the note left
@@ -52,6 +53,21 @@ void UIGame::MissLeftNote(DEFINE::stGameUnit& record) {
     UpdateComboState(eColliderState::COLLIDER_STATE_EXIT);
     CrossFadeCreature("Bad");
     ResolveNote(note);
+}
+
+void UIGame::MissPassedNotes() {
+    for (int group = 0; group < kLineGroups; ++group) {
+        const engine::Node* zone = _lanes.Goal(group);
+        if (!zone) continue;
+        for (int side = 0; side < 2; ++side) {
+            NoteField::ActiveList& list = _field.Active(group, side);
+            for (std::size_t i = 0; i < list.size();) {
+                const std::size_t before = list.size();
+                if (list[i] && NoteField::HasPassed(*list[i], *zone)) ProcessColliderExit(*list[i]);
+                if (list.size() == before) ++i;  // judged notes leave the list
+            }
+        }
+    }
 }
 
 void UIGame::ProcessColliderPickExit(DEFINE::stGameUnit& record) {

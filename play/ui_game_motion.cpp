@@ -33,6 +33,8 @@ void UIGame::OnUpdate() {
 
 void UIGame::UpdateUnitPos() {
     if (_burning.Running() || _burning.Ready()) return;
+    // Before moving: the last physics step has reported every contact the notes made.
+    MissPassedNotes();
     _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
     _fieldMoment = FrameClock();
 }
@@ -48,6 +50,7 @@ void UIGame::CheckUnitActive() {
         _gameTotalTime = static_cast<float>(elapsed) + kEndDelayAfterLastNote;
     }
     if (elapsed >= static_cast<double>(_gameTotalTime) && !_showEndPopup) {
+        _lanes.ShowTip(false);
         if (_burning.GaugeFull()) {
             StartBurningOnce();
         } else {

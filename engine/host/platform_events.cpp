@@ -36,10 +36,16 @@ void PlatformEvents::Dispatch(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    _application.NotifyApplicationPause(true);
+                    OnWindowChange(WindowChange::Minimized);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    _application.NotifyApplicationPause(false);
+                    OnWindowChange(WindowChange::Restored);
+                    break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    OnWindowChange(WindowChange::Maximized);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    OnWindowChange(WindowChange::Shown);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     _application.NotifyApplicationFocus(true);
@@ -54,6 +60,11 @@ void PlatformEvents::Dispatch(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void PlatformEvents::OnWindowChange(WindowChange change) {
+    if (const std::optional<bool> pause = _windowPause.OnChange(change))
+        _application.NotifyApplicationPause(*pause);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/host/app_lifecycle.h"
 #include "engine/host/frame_system.h"
+#include "engine/host/window_pause.h"
 
 namespace engine {
 
@@ -28,10 +29,12 @@ public:
 
 private:
     void Dispatch(const SDL_Event& event);
+    void OnWindowChange(WindowChange change);
 
     AppLifecycle& _application;
     std::vector<Listener> _listeners;
     bool _initialized = false;
+    WindowPause _windowPause;
 };
 
 }  // namespace engine

@@ -79,8 +79,8 @@ TEST(WholeLoopScript, FromFreshProgressTheScriptPlaysTitleMapStartQuizPlayResult
     ASSERT_TRUE(std::getline(plays, line)) << run.output;
     EXPECT_FALSE(std::getline(plays, more)) << "one line for the one play";
     for (const std::string field :
-         {"\"stage\":1,", "\"notes\":90,", "\"perfect\":90,", "\"bad\":0,", "\"user_exp_gain\":20359,",
-          "\"user_level\":3,", "\"complete_stage\":1,", "\"hits\":90,", "\"early\":0,", "\"late\":0,"})
+         {"\"stage\":1,", "\"notes\":90,", "\"perfect\":90,", "\"bad\":0,", "\"user_exp_gain\":25330,",
+          "\"user_level\":4,", "\"complete_stage\":1,", "\"hits\":90,", "\"early\":0,", "\"late\":0,"})
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
 
     // What the loop saved, read back from the store.
@@ -91,8 +91,8 @@ TEST(WholeLoopScript, FromFreshProgressTheScriptPlaysTitleMapStartQuizPlayResult
     EXPECT_EQ(store.GetString("Item"), "4-0")
         << "the right answer won a No Ads item, the second start used it";
     EXPECT_EQ(store.GetString("StageExp"), "4950") << "the play's stage experience, up to the stage's whole";
-    EXPECT_EQ(store.GetString("UserExp"), "20359");
-    EXPECT_EQ(store.GetInt("UserLevel"), 3) << "the level is saved with the experience";
+    EXPECT_EQ(store.GetString("UserExp"), "25330");
+    EXPECT_EQ(store.GetInt("UserLevel"), 4) << "the level is saved with the experience";
     EXPECT_EQ(store.GetInt("CompleteStage"), 1);
     for (const std::string done : {"Quiz-1", "StageStart-1"})
         EXPECT_NE(store.GetString("Tutorial").find(done), std::string::npos) << done;

@@ -2,6 +2,7 @@
 // final score as the score rules compute it from the tables, and the progress saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -46,11 +47,13 @@ TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 0);
     EXPECT_EQ(screen.MaxCombo(), notes);
     int holds = 0;
+    int holdTenths = 0;  // every hold held to its end ticks once per tenth of a second of it
     for (int lane = 0; lane < UIGame::kLanes; ++lane) {
         for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
             const stGameUnit* note = play.Note(lane, slot);
             if (!note || note->_nukletType != Framework::DEFINE::eNukletType::NUKLET_TAIL) continue;
             ++holds;
+            holdTenths += static_cast<int>(std::lround(note->_longNoteTime * 10.0f));
             EXPECT_EQ(note->_pickState, Framework::DEFINE::ePickState::PICK_STAY)
                 << "the hold at lane " << lane << " slot " << slot << " was held to its end";
         }
@@ -59,8 +62,9 @@ TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
 
     // The rules by hand: a tap or a press is one Perfect, and so is every hold tick.
     const Framework::Table::SongTable& song = *TableHelper::GetSongTable(7);
+    EXPECT_EQ(screen.LongNoteAddPoint(), holdTenths * static_cast<int>(song.m_dwPerfect))
+        << "hold ticks follow the chart's hold times, not the frames";
     const int keyScore = notes * static_cast<int>(song.m_dwPerfect) + screen.LongNoteAddPoint();
-    EXPECT_EQ(screen.LongNoteAddPoint() % static_cast<int>(song.m_dwPerfect), 0);
     const auto& clear = *TableHelper::GetClearpointTable(1);
     const std::uint32_t max = song.m_dwLine == 0   ? song.m_dwMaxScore2Line
                               : song.m_dwLine == 1 ? song.m_dwMaxScore4Line
@@ -93,7 +97,7 @@ TEST_P(AutoplayAtFrameRate, EveryNoteIsPerfectAndTheScoreFollowsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, AutoplayAtFrameRate,
                          ::testing::Values(FrameRate{60.0, 0.0}, FrameRate{30.0, 0.0}, FrameRate{144.0, 0.0},
-                                           FrameRate{60.0, 0.3}),
+                                           FrameRate{60.0, 0.3}, FrameRate{1.0 / 0.0166667, 0.0}),
                          [](const ::testing::TestParamInfo<FrameRate>& rate) {
                              return std::to_string(static_cast<int>(rate.param.fps)) + "fps" +
                                     (rate.param.jitter > 0.0 ? "Jittered" : "");

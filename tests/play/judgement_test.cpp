@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/music_player.h"
+#include "engine/ui/text.h"
 #include "play/game_unit.h"
 #include "progress/game_mgr.h"
 #include "tables/rows/song_table.h"
+#include "tables/rows/unit_table.h"
 #include "tables/table_helper.h"
 #include "tests/play/play_session.h"
+#include "ui/localization_mgr.h"
 
 namespace play_test {
 namespace {
@@ -143,6 +147,29 @@ TEST(Keyboard, TheLaneKeysPlayLikeTheirTouchKeysAndOneUsesTheClearAllItem) {
     EXPECT_EQ(Framework::GameMgr::Instance().GetItemCount(2), 0);
 }
 
+TEST(Keyboard, EachPlayedLaneShowsItsKeyWhileAKeyWasPressedSinceTheLastTouch) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    engine::Input& input = *engine::Input::Active();
+    auto shown = [&] {
+        return std::array<bool, 3>{screen.KeyHintShown(0), screen.KeyHintShown(1), screen.KeyHintShown(2)};
+    };
+    EXPECT_EQ(shown(), (std::array<bool, 3>{false, false, false})) << "no keyboard yet";
+    input.InjectKeyDown(engine::Key::O);
+    play.Frames(1);
+    input.InjectKeyUp(engine::Key::O);
+    play.Frames(1);
+    EXPECT_EQ(shown(), (std::array<bool, 3>{true, true, false}))
+        << "both lanes of the two-lane play, no more";
+    play.FingerDown(1, 0);
+    play.Frames(1);
+    play.FingerUp(1, 0);
+    play.Frames(1);
+    EXPECT_EQ(shown(), (std::array<bool, 3>{false, false, false})) << "a touch hides them";
+}
+
 TEST(Misses, ANoteThatLeavesItsZoneUnplayedCostsTheComboAndCountsOneBad) {
     ChartFixture chart;
     PlaySession play(chart.Setup());
@@ -166,11 +193,8 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     const stGameUnit* held = play.Note(0, 30);
     ASSERT_EQ(held->_pickState, ePickState::PICK_STAY);
     ASSERT_TRUE(play.RunUntil([&] { return !held->_activate; }, 200)) << "the hold completes on its own";
-    // One tick per 0.12 s (a step past each 0.1 s), for the part of the second left after the
-    // press, which came a little after the head entered the zone.
-    const int ticks = screen.LongNoteAddPoint() / Perfect();
-    EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 8);
+    // One tick per 0.1 s of the one-second hold, counted on play time from the head's entry.
+    EXPECT_EQ(screen.LongNoteAddPoint(), 10 * Perfect());
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3)
         << "only the two taps before it and the one on lane 1 were missed";
     play.FingerUp(1, 0);
@@ -188,6 +212,23 @@ TEST(Holds, AHeldLongNoteTicksUntilItsHoldIsCompleteAndAnEarlyReleaseCostsNothin
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 3) << "letting go early is no miss";
     play.Frames(30);
     EXPECT_EQ(screen.LongNoteAddPoint(), before) << "no more ticks after the release";
+}
+
+TEST(Tip, TheFirstPlaysTipGoesOnceTheFirstNoteIsJudged) {
+    ChartFixture chart;
+    PlaySession play(chart.Setup());
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    EXPECT_TRUE(screen.TipShown()) << "a first play shows the tip";
+    const engine::Text* tip = screen.FindControl<engine::Text>("txt_tutorial");
+    ASSERT_NE(tip, nullptr);
+    for (const char* keys : {"Q A Z", "O K M"})
+        EXPECT_NE(tip->GetText().find(keys), std::string::npos) << keys;
+    PressAtPerfect(play, 0, 10, 1);
+    EXPECT_FALSE(screen.TipShown()) << "gone with the first note";
+    play.FingerUp(1, 0);
+    play.RunToEnd(2000);
+    EXPECT_FALSE(screen.TipShown()) << "and not back for the result";
 }
 
 TEST(Touches, ACanceledTouchLetsGoOfItsLaneLikeAnEndedOne) {
@@ -243,6 +284,33 @@ TEST(LongFrames, FramesLongerThanASlotSetEveryNoteInMotion) {
     EXPECT_EQ(play.Screen()->HitCount(eComboGrade::COMBO_BAD), 6)
         << "every note came, passed its zone and was missed";
 }
+
+// Frames long enough to carry a note across its zone between two physics steps.
+class FramesLongerThanAZone : public ::testing::TestWithParam<double> {};
+
+TEST_P(FramesLongerThanAZone, JudgeEveryNoteExactlyOnce) {
+    ChartFixture chart;
+    PlaySetup setup = chart.Setup();
+    setup.fps = 1.0 / GetParam();
+    PlaySession play(setup);
+    play.StartPlay();
+    play.RunToEnd(2000);
+    const UIGame& screen = *play.Screen();
+    int judged = 0;
+    for (int grade = 0; grade <= static_cast<int>(eComboGrade::COMBO_PERFECT); ++grade)
+        judged += screen.HitCount(static_cast<eComboGrade>(grade));
+    EXPECT_EQ(judged, screen.TotalKeyCount());
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), 6) << "nothing was pressed: every note is a miss";
+    for (int lane = 0; lane < 2; ++lane) {
+        for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
+            if (const stGameUnit* note = play.Note(lane, slot)) {
+                EXPECT_FALSE(note->_activate) << "lane " << lane << " slot " << slot << " was judged";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FramesLongerThanAZone, ::testing::Values(0.8, 1.5));
 
 TEST(ClearAllItem, ClearsEveryNoteInMotionAsPerfectAndUsesOneItem) {
     ChartFixture chart;
@@ -339,7 +407,7 @@ TEST(Restart, ARestartGivesAFreshPlayAndReleasesTheMusic) {
     EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_PERFECT), 1) << "the restarted play plays";
 }
 
-TEST(LastStage, TheLastStageShowsItsOwnElement) {
+TEST(LastStage, TheLastStageShowsItsOwnElementByItsName) {
     PlaySetup setup;
     setup.stage = 118;
     setup.song = 6;
@@ -347,10 +415,14 @@ TEST(LastStage, TheLastStageShowsItsOwnElement) {
     play.StartPlay();
     UIGame& screen = *play.Screen();
     ASSERT_GT(screen.TotalKeyCount(), 0);
+    const std::string name = Framework::Localization::LocalizationMgr::Instance().GetStringByStringTable(
+        Framework::Table::TableHelper::GetUnitTable(118)->m_dwNameIDX);
+    ASSERT_FALSE(name.empty()) << "the string table names the element";
     for (int lane = 0; lane < UIGame::kLanes; ++lane) {
         for (int slot = 0; slot < UIGame::kSlotsPerLane; ++slot) {
             if (const stGameUnit* note = play.Note(lane, slot)) {
                 ASSERT_EQ(note->_unitTableIndex, 118);
+                ASSERT_EQ(note->_name, name);
             }
         }
     }

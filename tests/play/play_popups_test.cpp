@@ -60,6 +60,31 @@ TEST(ResultPopup, TheMapButtonLeavesForTheStageMap) {
     EXPECT_EQ(play.Screen(), nullptr);
 }
 
+TEST(ResultPopup, LanesUnderItTakeNoTouchNorKey) {
+    ui_test::AssetsCopy assets;
+    PlaySession play(ShortChart(assets));
+    play.StartPlay();
+    play.RunToEnd();
+    ASSERT_NE(ResultPopup(), nullptr);
+    UIGame& screen = *play.Screen();
+    const int bad = screen.HitCount(eComboGrade::COMBO_BAD);
+    for (int lane = 0; lane < 2; ++lane) {
+        play.FingerDown(lane + 1, lane);
+        play.Frames(1);
+        EXPECT_FALSE(screen.LanePressed(lane)) << "lane " << lane;
+        play.FingerUp(lane + 1, lane);
+        play.Frames(1);
+    }
+    engine::Input::Active()->InjectKeyDown(engine::Key::Q);
+    play.Frames(1);
+    EXPECT_FALSE(screen.LanePressed(0)) << "nor its key";
+    engine::Input::Active()->InjectKeyUp(engine::Key::Q);
+    play.Frames(1);
+    EXPECT_EQ(screen.HitCount(eComboGrade::COMBO_BAD), bad) << "no press, so no miss";
+    EXPECT_EQ(play.Log().Count(engine::LogLevel::Error, "FingerData"), 0u)
+        << "a touch that pressed no lane is no error";
+}
+
 TEST(PauseMenu, TheMenuPausesAndItsButtonsRestartLeaveOrContinue) {
     ui_test::AssetsCopy assets;
     PlaySession play(ShortChart(assets));

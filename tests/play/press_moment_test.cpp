@@ -102,22 +102,24 @@ TEST_P(PressMoment, AHoldReleasedBetweenFramesCountsUpToItsRelease) {
         play.StartPlay();
         UIGame& screen = *play.Screen();
         ASSERT_TRUE(play.RunUntil([&] { return play.Note(0, 10) && play.Note(0, 10)->_activate; }, 100000));
-        // Pressed near the beat, so that the tick falls in the middle of a frame (frames are even).
         const double beat = screen.BeatOf(*play.Note(0, 10));
-        const double tick = Framework::UI::UIGame::kHoldTickSeconds;
-        const double frame = screen.PlayClock();
-        const double press =
-            beat + std::fmod(frame + play.Step() * 0.5 - (beat + tick) + 10.0 * play.Step(), play.Step());
-        RunToJustBefore(play, press);
-        Touch(play, true, press);
+        RunToJustBefore(play, beat);
+        Touch(play, true, beat);
         play.Frames(1);
         ASSERT_EQ(screen.Timing().Count(), 1u);
-        const double release = press + tick + quarters * play.Step() * 0.25;
+        // Ticks fall every 0.1 s of play time from the note's entry into its zone; the release
+        // lands a quarter frame before or after the second tick after the press.
+        const Framework::Unit::GameUnit* unit = play.Note(0, 10)->_gameUnit.Get();
+        ASSERT_NE(unit, nullptr);
+        const double tick = Framework::UI::UIGame::kHoldTickSeconds;
+        const double enter = unit->LongNoteStartEnterTime();
+        const int ticksAtPress = static_cast<int>(std::floor((beat - enter) / tick + 1e-6));
+        const double boundary = enter + tick * (ticksAtPress + 2);
+        const double release = boundary + quarters * play.Step() * 0.25;
         RunToJustBefore(play, release);
         Touch(play, false, release);
         play.Frames(1);
-        EXPECT_EQ(screen.LongNoteAddPoint() > 0, quarters > 0.0)
-            << "tick points " << screen.LongNoteAddPoint();
+        EXPECT_EQ(unit->HoldTicks(), ticksAtPress + (quarters > 0.0 ? 2 : 1));
         EXPECT_EQ(play.Note(0, 10)->_pickState, Framework::DEFINE::ePickState::PICK_UP);
     }
 }

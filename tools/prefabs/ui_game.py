@@ -90,13 +90,21 @@ def _side_x(side: int) -> int:
     return -1 if side == 0 else 1
 
 
+KEYBOARD_KEYS = ("QO", "AK", "ZM")  # by band, the keys of its left and right lanes
+KEY_HINT_INSET = 170                 # the key hint's centre, in from the key's outer edge, clear of the waiting notes
+
+
 def key(line: int, side: int) -> El:
-    """The touch area of a lane, with its lane and touch highlights (shown by the screen)."""
+    """The touch area of a lane, with its lane and touch highlights and its keyboard key's hint
+    (all shown by the screen)."""
     n = lane(line, side)
     full = (KEY_WIDTH, BAND_HEIGHT)
+    hint = label(f"txt_key_{n}", 44, text=KEYBOARD_KEYS[line - 1][side], box=(80, 80), active=False,
+                 position=(_side_x(side) * (KEY_WIDTH / 2 - KEY_HINT_INSET), 0))
     return node(f"Group_{n}",
                 picture(f"img_line_{n}", f"ui/line_{GROUP}", full, active=False),
                 picture(f"img_touch_{n}", f"ui/touch_{GROUP}", full, active=False),
+                hint,
                 position=(_side_x(side) * KEY_WIDTH / 2, 0), size=full)
 
 
@@ -252,7 +260,7 @@ def burning() -> list[El]:
 
 
 def tutorial() -> El:
-    """A hint along the bottom edge, clear of the zones; it stays for the whole first play."""
+    """A hint along the bottom edge, clear of the zones; the first play shows it until its first note."""
     return node("tutorial",
                 node("img_tutorial_panel", image("ui/field", border="28,24,28,24"),
                      position=(50, 0), size=(960, 88)),
