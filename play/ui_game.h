@@ -88,6 +88,8 @@ public:
     bool OnEnter() override;
     bool RegisterControls() override;
     void OnUpdate() override;
+    // Escape, the phone's back key, with no popup open: a running play pauses behind its menu.
+    void OnBackKeyPressed() override;
     void Terminate() override;
     void ApplicationOnPause(bool pause) override;
     int LASTDEPTH() override { return UIScreenBase::LASTDEPTH(); }

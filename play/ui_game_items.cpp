@@ -70,6 +70,14 @@ void UIGame::OnBtnClickMenu() {
     UIMgr::Instance().AddUIPopup(kMenuPopup);
 }
 
+void UIGame::OnBackKeyPressed() {
+    if (!_gameStart || _gamePause || !LanesTakeInput()) {
+        UIBase::OnBackKeyPressed();
+        return;
+    }
+    OnBtnClickMenu();
+}
+
 void UIGame::GamePause() {
     GetWorld().Time().SetTimeScale(0.0f);
     _gamePause = true;

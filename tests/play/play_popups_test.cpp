@@ -2,6 +2,7 @@
 // map buttons, and the pause menu's restart, leave and continue.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "scenes/scene_mgr.h"
 #include "stage/ui_popup_game_end.h"
 #include "stage/ui_popup_menu.h"
@@ -120,6 +121,27 @@ TEST(PauseMenu, TheMenuPausesAndItsButtonsRestartLeaveOrContinue) {
     ASSERT_NE(menu, nullptr);
     menu->OnStageOutClick();
     ASSERT_TRUE(play.RunUntil([] { return SceneMgr::Instance().CurrentSceneID() == SceneID::STAGE; }, 400));
+}
+
+TEST(PauseMenu, EscapePausesARunningPlayBehindItsMenuAndClosesItAgain) {
+    ui_test::AssetsCopy assets;
+    PlaySession play(ShortChart(assets));
+    play.StartPlay();
+    UIGame& screen = *play.Screen();
+    engine::Input& input = *engine::Input::Active();
+    auto escape = [&] {
+        input.InjectKeyDown(engine::Key::Escape);
+        play.Frames(1);
+        input.InjectKeyUp(engine::Key::Escape);
+        play.Frames(2);
+    };
+
+    escape();
+    EXPECT_TRUE(screen.GamePaused());
+    EXPECT_NE(UIMgr::Instance().FindUIPopup(UIPopupMenu::kTypeName), nullptr);
+    escape();  // the menu's own close action
+    EXPECT_FALSE(screen.GamePaused());
+    EXPECT_EQ(UIMgr::Instance().GetPopupCount(), 0);
 }
 
 }  // namespace
