@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/file_text.h"
 #include "engine/util/whole_file.h"
 
 namespace Framework::UI {
@@ -86,10 +85,10 @@ engine::Status AppendPlayReport(const std::filesystem::path& file, const PlayRep
     // The file is written anew with the line appended, so a failed write leaves the lines before.
     std::string report;
     std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_directory(file, error)) {
-        std::ifstream in(file, std::ios::binary);
-        report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return engine::Error("cannot read the play report to append to it", file.string());
+    if (std::filesystem::exists(file, error)) {
+        engine::Result<std::string> before = engine::ReadFileText(file);
+        if (!before) return engine::Error("cannot read the play report to append to it", file.string());
+        report = std::move(before).Value();
     }
     report += PlayReportJson(line) + '\n';
     if (engine::Status written = engine::WriteFileWhole(file, report); !written) {
