@@ -129,7 +129,10 @@ void GameApp::OnStart() {
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.seed) engine::Random::Shared().Seed(*_launch.seed);
-    if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
+    if (_launch.language) {
+        GameMgr::Instance().SetLanguage(*_launch.language);
+        AD::ADMgr::Instance().LocalizeSimulations();
+    }
     if (_launch.autoplay) {
         if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
             bot->SetQuitAfterResult(_launch.directPlay.has_value());
