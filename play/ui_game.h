@@ -14,12 +14,8 @@
 // ui_game_burning.cpp and ui_game_items.cpp.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,11 +41,8 @@
 #include "ui/ui_screen_base.h"
 
 namespace engine {
-class AnimationPlayer;
 class AudioClip;
 class Dropdown;
-class Text;
-class Texture;
 struct Touch;
 }  // namespace engine
 
@@ -57,7 +50,6 @@ namespace Framework::Table {
 struct ExpTable;
 struct SongTable;
 struct StageTable;
-struct UnitTable;
 }  // namespace Framework::Table
 
 namespace Framework::UI {
@@ -101,8 +93,12 @@ public:
     void ResetData();
     void DestroyPlayObjects();
 
-    // Motion (ui_game_motion.cpp).
+    // The frame loop, the timeline and pause (ui_game_motion.cpp).
     void DropdownSpeedValueChange(int nValue);
+    // Lanes take no input once the play has ended, nor while a popup covers them.
+    bool LanesTakeInput() const;
+    void GamePause();
+    void GameResume() override;
 
     // Input (ui_game_input.cpp).
     void CheckPhoneInput();
@@ -125,16 +121,10 @@ public:
     DEFINE::eColliderState ContactAt(const DEFINE::stGameUnit& note, double playMoment) const;
     // When the note's centre reaches its zone's centre, at its speed.
     double BeatOf(const DEFINE::stGameUnit& note) const;
-    const HitTiming& Timing() const;
-
-    // Lanes take no input once the play has ended, nor while a popup covers them.
-    bool LanesTakeInput() const;
 
     // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
     // A note that left its zone unplayed: a miss, once the frame's input is read.
     void ProcessColliderExit(DEFINE::stGameUnit& record);
-    // Misses every note a long frame carried past its zone without a contact.
-    void MissPassedNotes();
     void ProcessColliderPickExit(DEFINE::stGameUnit& record);
     void AddComboPoint(DEFINE::eColliderState state);
     // The effect of a long note's hold tick, at its zone.
@@ -148,13 +138,11 @@ public:
     void UpdateBurning();
     void StopBurning();
 
-    // Items, pause, restart, leaving (ui_game_items.cpp).
+    // Items, the pause buttons, restart, leaving (ui_game_items.cpp).
     void OnInGameItemClick(int nIDX, bool bNeedCalcGage);
     void OnBtnClickPause();
     void OnBtnClickResume();
     void OnBtnClickMenu();
-    void GamePause();
-    void GameResume() override;
     void GameRestart() override;
     void GotoStage() override;
 
@@ -170,6 +158,7 @@ public:
     double StartTime() const;
     int MusicID() const;
     const PlayJudge& Judge() const;
+    const HitTiming& Timing() const;
     int ComboCount() const { return Judge().ComboCount(); }
     int MaxCombo() const { return Judge().MaxCombo(); }
     int HitCount(DEFINE::eComboGrade grade) const { return Judge().HitCount(grade); }
@@ -224,6 +213,8 @@ private:
     void PrepareJudging();
     // Before moving, the notes a long frame carried past their zones are missed.
     void MoveNotes();
+    // Misses every note a long frame carried past its zone without a contact.
+    void MissPassedNotes();
     void ActivateDueNotes(double elapsed);
     // True once, when every note of the chart has been resolved.
     bool TakeAllResolved();
