@@ -236,8 +236,8 @@ private:
     void StartBurningOnce();
     // The song is over: burning mode when the gauge is full, else the end.
     void FinishSong();
-    // A touch while burning mode runs is a tap for it: true when it was.
-    bool TapBurning(const engine::Touch& touch);
+    // A touch at the point while burning mode runs is a tap for it: true when it was.
+    bool TapBurning(engine::Vec2 point);
 
     // Items.
     // A touch at the point on a shown clear-all button uses the item.

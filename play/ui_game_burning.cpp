@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "play/ui_game.h"
 #include "progress/game_mgr.h"
@@ -52,9 +51,9 @@ engine::Routine UIGame::StartBurning() {
     _burning.Run(FrameClock());
 }
 
-bool UIGame::TapBurning(const engine::Touch& touch) {
+bool UIGame::TapBurning(engine::Vec2 point) {
     if (!_burning.Running()) return false;
-    if (_burning.IsTapOn(touch.position)) {
+    if (_burning.IsTapOn(point)) {
         PlayClickSound();
         _burning.SpawnBurningUnit(_expTable);
     }

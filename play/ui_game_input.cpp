@@ -50,7 +50,7 @@ void UIGame::CheckPhoneInput() {
 
 void UIGame::HandleTouchBegan(const engine::Touch& touch) {
     _lanes.UseKeyboard(false);
-    if (TapBurning(touch)) return;
+    if (TapBurning(touch.position)) return;
     // Once the play has ended, or while a popup covers the lanes, a touch is the popup's.
     if (!LanesTakeInput()) return;
     if (const std::optional<int> lane = _lanes.LaneAt(touch.position)) {
