@@ -37,13 +37,14 @@ void UIGame::GamePlayEnd() {
     game.SetTotalProgressNumber(engine::SaturatingAdd(game.TotalProgressNumber(), 1));
 
     PlayTally tally;
-    tally.keyScore = _judge.StagePlayScore();
+    const PlayJudge& judge = Judge();
+    tally.keyScore = judge.StagePlayScore();
     tally.maxScore =
         _currSongTable ? Table::MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
-    tally.hitCount = _judge.HitCounts();
-    tally.totalKeyCount = _judge.TotalKeyCount();
-    tally.longNoteAddPoint = _judge.LongNoteAddPoint();
-    tally.burningTaps = _burning.Taps();
+    tally.hitCount = judge.HitCounts();
+    tally.totalKeyCount = judge.TotalKeyCount();
+    tally.longNoteAddPoint = judge.LongNoteAddPoint();
+    tally.burningTaps = BurningTapCount();
     tally.burningValue = _currSongTable ? _currSongTable->m_dwBurningValue : 0;
     tally.scoreDoubled = game.Play().IsUseItem(kScoreDoublingItem);
     if (tally.scoreDoubled) {
@@ -65,7 +66,7 @@ void UIGame::GamePlayEnd() {
         result->SetScore(score.total);
         result->SetStage(game.Play().CurrentStage());
         std::string calc = ResultCalcText(tally, score);
-        if (const std::optional<HitTimingSummary> timing = _timing.Summary()) {
+        if (const std::optional<HitTimingSummary> timing = Timing().Summary()) {
             calc += "\n" + TimingLine(Localization::LocalizationMgr::Instance().GetStringByStringTable(
                                           DEFINE::STRING_DEFINE::STRING_41),
                                       *timing);
@@ -83,14 +84,18 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.lines = game.Play().LaneCount();
     line.tally = tally;
     line.score = score;
-    line.maxCombo = _judge.MaxCombo();
+    line.maxCombo = MaxCombo();
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
-    line.timing = _timing.Summary();
+    line.timing = Timing().Summary();
     if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {
         engine::LogError(written.GetError().Describe());
         if (engine::AppLifecycle* lifecycle = GetWorld().GetServices().lifecycle) lifecycle->ReportFailure(1);
     }
+}
+
+const std::optional<PlayScore>& UIGame::LastScore() const {
+    return _lastScore;
 }
 
 }  // namespace Framework::UI
