@@ -9,6 +9,7 @@
 #include "app/game_types.h"
 #include "app/main_frame.h"
 #include "app/startup_notice.h"
+#include "app_root/not_saved_notice.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/host/quit_signal.h"
@@ -154,6 +155,8 @@ void GameApp::OnStart() {
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.seed) engine::Random::Shared().Seed(*_launch.seed);
     if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
+    if (engine::Runtime* runtime = GetWorld().GetServices().runtime; runtime && runtime->NotSaved())
+        ShowNotSavedNotice(GetWorld(), *runtime->NotSaved());
     if (_launch.autoplay) {
         if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
             bot->SetQuitAfterResult(_launch.directPlay.has_value());

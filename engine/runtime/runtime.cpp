@@ -94,8 +94,9 @@ void Runtime::Start() {
     if (_started) return;
     _started = true;
     _world->MakeActive();
+    // Before the start scene, so that the game, as it starts, can word the notice its own way.
+    if (NotSaved()) PlayerNotice::Show(*_world, NotSaved()->english);
     _world->LoadStartScene();
-    if (!NotSavedNotice().empty()) PlayerNotice::Show(*_world, NotSavedNotice());
 }
 
 int Runtime::Run() {
