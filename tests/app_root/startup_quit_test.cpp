@@ -1,7 +1,8 @@
 // A quit asked for while the game starts (SIGTERM, as a session manager sends, or SIGINT from a
 // terminal) is honoured there, not only once frames run: the start-up stops before its next step,
 // exits cleanly with the quit's code and saves nothing. The store holds an item list of two million
-// pairs, so the start-up is still decoding it when the signal comes.
+// pairs, so the start-up is still decoding it when the signal comes. Once frames run, the next
+// frame ends the run the same way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/preference_store.h"
 #include "tests/support/file_text.h"
@@ -39,19 +41,20 @@ std::string HugeItemList() {
     return text;
 }
 
-pid_t SpawnGame(const fs::path& data, const fs::path& output) {
-    std::string program = NUKLETS_GAME_EXE;
-    std::string dataDir = data.string();
-    std::string args[] = {"--headless", "--fixed-dt", "0.05", "--frames", "40", "--data-dir"};
-    char* argv[] = {program.data(), args[0].data(), args[1].data(), args[2].data(), args[3].data(),
-                    args[4].data(), args[5].data(), dataDir.data(), nullptr};
+// The game, headless on `data` for `seconds` of frame time, printing into `output`.
+pid_t SpawnGame(const fs::path& data, const fs::path& output, const char* seconds) {
+    std::vector<std::string> words = {NUKLETS_GAME_EXE, "--headless", "--fixed-dt", "0.05",
+                                      "--seconds",      seconds,      "--data-dir", data.string()};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = -1;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&child, words[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return failed == 0 ? child : -1;
 }
@@ -64,6 +67,13 @@ bool WaitForLine(const fs::path& output, std::string_view line, pid_t child) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+}
+
+// Sends `signal` once the game has logged `line`; its exit status, or -1 when it never got there.
+int SignalAfter(pid_t game, const fs::path& output, std::string_view line, int signal) {
+    if (game <= 0 || !WaitForLine(output, line, game) || ::kill(game, signal) != 0) return -1;
+    int status = 0;
+    return waitpid(game, &status, 0) == game ? status : -1;
 }
 
 struct QuitCase {
@@ -85,13 +95,9 @@ TEST_P(QuitDuringStartUp, StopsBeforeTheNextStepExitsCleanlyAndSavesNothing) {
         ASSERT_TRUE(store.Value()->SetString("Item", items));
     }
     const fs::path output = folder.Path() / "output.txt";
-    const pid_t game = SpawnGame(data, output);
-    ASSERT_GT(game, 0);
-    ASSERT_TRUE(WaitForLine(output, kLastTableLine, game)) << testing_support::FileText(output);
-    ASSERT_EQ(::kill(game, c.signal), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
+    const int status = SignalAfter(SpawnGame(data, output, "2"), output, kLastTableLine, c.signal);
     const std::string said = testing_support::FileText(output);
+    ASSERT_NE(status, -1) << said;
 
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself\n" << said;
     EXPECT_EQ(WEXITSTATUS(status), 0) << said;
@@ -105,6 +111,18 @@ TEST_P(QuitDuringStartUp, StopsBeforeTheNextStepExitsCleanlyAndSavesNothing) {
     ASSERT_TRUE(store) << store.GetError().Describe();
     EXPECT_EQ(store.Value()->GetString("Item"), items) << "the stored list is left as it was";
     EXPECT_FALSE(store.Value()->HasKey("UserLevel")) << "nothing was saved";
+}
+
+TEST(QuitOnceFramesRun, EndsTheRunCleanlyAtTheNextFrame) {
+    testing_support::TempFolder folder;
+    const fs::path output = folder.Path() / "output.txt";
+    const int status =
+        SignalAfter(SpawnGame(folder.Path() / "data", output, "100000"), output, "OnEnter = INTRO", SIGTERM);
+    const std::string said = testing_support::FileText(output);
+    ASSERT_NE(status, -1) << said;
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_NE(said.find("PlatformEvents - quit requested (SIGTERM)"), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitDuringStartUp,
