@@ -1,7 +1,8 @@
 // The note timing set from the player's own hits, through the real main loop: a player who hits
 // every note a fixed time after the music plays its beat finishes a play, goes back to the map,
 // and the settings offer the note timing that centres those hits; one press sets and stores it,
-// and the same player's next play is centred. Before any judged press there is nothing to set.
+// and the same player's next play is centred. Before any judged press there is nothing to set, and
+// a play without music or without a judged press leaves the figure of the play before.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,15 +67,16 @@ protected:
         return screen;
     }
 
-    // When, on the play clock, the music as heard reaches the beat of a note of `slot`: the slot's
-    // tenth of a second into the song.
-    double MusicBeat(const UIGame& screen, int slot) {
+    // When, on the play clock, the player meets the beat of the note of `slot`: the slot's tenth
+    // of a second into the song as heard, or without music the note on its zone.
+    double Beat(const UIGame& screen, int slot) {
+        if (screen.MusicID() < 0) return screen.BeatOf(*screen.NoteAt(0, slot));
         const engine::MusicPlayer& music = engine::AudioSystem::Of(game.World())->Music();
         EXPECT_TRUE(music.IsPlaying(screen.MusicID()));
         return screen.PlayClock() + slot / 10.0 - music.HeardPosition(screen.MusicID());
     }
 
-    // Presses each note kHabitMs after the music's beat (each press made between two frames and
+    // Presses each note kHabitMs after its beat (each press made between two frames and
     // read by the next), or none; then runs to the result.
     void Play(bool press) {
         UIGame* screen = StartPlay();
@@ -83,8 +85,14 @@ protected:
         const engine::Vec2 key = StageMapSession::CentreOf(*screen->KeyNode(0));
         const double frame = game.World().Time().UnscaledDeltaTime();
         for (int slot : press ? kSlots : std::vector<int>{}) {
-            ASSERT_TRUE(game.Driver().RunUntil([&] { return screen->MusicID() >= 0; }, 100000));
-            const double moment = MusicBeat(*screen, slot) + kHabitMs / 1000.0;
+            const bool music = Game().GetOption(Framework::DEFINE::eOption::OPTION_SOUND);
+            ASSERT_TRUE(game.Driver().RunUntil(
+                [&] {
+                    const auto* note = screen->NoteAt(0, slot);
+                    return note && note->_activate && (!music || screen->MusicID() >= 0);
+                },
+                100000));
+            const double moment = Beat(*screen, slot) + kHabitMs / 1000.0;
             ASSERT_TRUE(game.Driver().RunUntil([&] { return screen->PlayClock() + frame > moment; }, 100000));
             input.InjectTouchDown(0, key, screen->InputMomentOf(moment));
             game.Frames(1);
@@ -174,6 +182,25 @@ TEST_F(SyncCalibrationFlow, ALatePlayersOnePressCentresTheirNextPlay) {
     EXPECT_EQ(Text("txt_sync_calibration"), "Last play: median +4\u00A0ms. Suggested: -0.02Sec");
     EXPECT_FALSE(CalibrateButton().Interactable());
     EXPECT_EQ(game.Log().Count(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST_F(SyncCalibrationFlow, APlayWithoutMusicOrWithoutAJudgedPressKeepsTheFigureBefore) {
+    ASSERT_NE(session.EnterMap(), nullptr);
+    const Framework::Progress::PlayTiming before{10, 250};
+    Game().SetLastPlayTiming(before);
+    ASSERT_TRUE(Game().SaveLastPlayTiming());
+    struct Case {
+        const char* what;
+        bool music;
+        bool press;
+    };
+    for (const Case& c : {Case{"the music off", false, true}, Case{"no press", true, false}}) {
+        SCOPED_TRACE(c.what);
+        Game().SetOption(Framework::DEFINE::eOption::OPTION_SOUND, c.music);
+        Play(c.press);
+        EXPECT_EQ(Game().LastPlayTiming(), before);
+        EXPECT_EQ(Store().GetString("LastPlayTiming", ""), "10/250");
+    }
 }
 
 }  // namespace
