@@ -170,8 +170,17 @@ TEST_F(SyncCalibrationFlow, ALatePlayersOnePressCentresTheirNextPlay) {
     EXPECT_EQ(Game().NoteSync(), 248);
     EXPECT_EQ(Store().GetInt("NoteSync", -1), 248) << "saved at once";
     EXPECT_EQ(Text("txt_value"), "-0.02Sec");
-    EXPECT_FLOAT_EQ(session.FindAnywhere("Slider_Sync")->GetComponent<engine::Slider>()->Value(), 248.0f);
+    auto& slider = *session.FindAnywhere("Slider_Sync")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider.Value(), 248.0f);
     EXPECT_FALSE(CalibrateButton().Interactable()) << "set already";
+    // Moved on by hand, the slider can be put back: the suggestion is the play's, wherever it stands.
+    slider.SetValue(300.0f);
+    EXPECT_EQ(Game().NoteSync(), 300);
+    EXPECT_TRUE(CalibrateButton().Interactable());
+    game.Frames(15);
+    session.TapControl("btn_sync_calibrate");
+    EXPECT_EQ(Game().NoteSync(), 248);
+    EXPECT_EQ(Store().GetInt("NoteSync", -1), 248);
     CloseSettings();
 
     // The same habit, now within half a step of the beat; nothing more to set.
