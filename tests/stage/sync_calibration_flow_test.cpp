@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "stage/ui_popup_settings.h"
 #include "tests/play/play_session.h"
 #include "tests/stage/stage_map_session.h"
+#include "tests/stage/stage_popup_session.h"
 #include "tests/support/file_text.h"
 #include "tests/support/screenshots.h"
 #include "ui/localization_mgr.h"
@@ -43,9 +43,7 @@ public:
         for (int slot : kSlots) notes.push_back({slot, 0});
         Write("Table/NoteTable.xml", play_test::TwoLaneChart(notes, {}));
         const std::string songs = testing_support::FileText(ui_test::kAssets / "Table" / "SongTable.xml");
-        Write("Table/SongTable.xml",
-              std::regex_replace(songs, std::regex("<Endtime>\\d+</Endtime>"), "<Endtime>20</Endtime>",
-                                 std::regex_constants::format_first_only));
+        Write("Table/SongTable.xml", WithCell(songs, 1, "Endtime", "20", "ID"));
     }
 };
 
