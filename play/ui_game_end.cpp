@@ -1,5 +1,6 @@
-// The end of a stage: the final score, the experience it earns, the saved progress, the result
-// popup with the player's timing and, for scripted runs, the play report.
+// The end of a stage: the final score, the experience it earns, the saved progress with the
+// player's timing, the result popup showing it and, for scripted runs, the play report.
+#include <cmath>
 #include <string>
 
 #include "app/define/string_define.h"
@@ -58,6 +59,12 @@ void UIGame::GamePlayEnd() {
         engine::LogError(saved.GetError().Describe());
     }
     ReportPlay(tally, score);
+    // The note sync moves the music, so only a play with music tells how to set it.
+    if (const std::optional<HitTimingSummary> timing = _timing.Summary();
+        timing && game.GetOption(DEFINE::eOption::OPTION_SOUND)) {
+        game.SetLastPlayTiming({static_cast<int>(std::llround(timing->medianMs)), game.NoteSync()});
+        (void)game.SaveLastPlayTiming();  // a failed save logs itself
+    }
 
     UIMgr& ui = UIMgr::Instance();
     UIPopupBase* popup = ui.AddUIPopup(IResultPopup::kPopupName);
