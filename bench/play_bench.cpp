@@ -1,7 +1,8 @@
 // A frame of steady play on the densest chart of the catalogue (song 13, six lanes) with the bot
 // pressing every note: CPU time per frame in update (input, physics, the play screen, routines)
-// and in drawing, measured apart, and the heap allocations a frame makes once play runs (goal:
-// none; update under 1 ms).
+// and in drawing, measured apart and together, the drawing set against a bare SDL2 loop making the
+// same copies (goal: within 1.3 times), and the heap allocations a frame makes once play runs
+// (goal: none; update under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "app_root/game_entry.h"
 #include "app_root/launch_options.h"
+#include "bench/bare_screen.h"
+#include "bench/bare_sdl_quads.h"
 #include "bench/frame_counts.h"
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
@@ -83,8 +86,11 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+// The drawing of one moment of play, drawn again and again (the first drawing, which sets every
+// label of a play run without drawing, is left out).
 void BM_PlayFrameDraw(benchmark::State& state) {
     DensePlay play;
+    play.Drawing().DrawWorld();
     const std::size_t setBefore = play.Drawing().LabelRasterizations();
     const bench_support::FrameCounts counts;
     for (auto _ : state) play.Drawing().DrawWorld();
@@ -92,6 +98,31 @@ void BM_PlayFrameDraw(benchmark::State& state) {
     CountNotes(state, play);
 }
 BENCHMARK(BM_PlayFrameDraw)->Unit(benchmark::kMicrosecond);
+
+// The bare SDL2 loop making the copies of that moment (bench/bare_screen.h).
+void BM_BareSdlPlayQuads(benchmark::State& state) {
+    DensePlay play;
+    bench_support::BareScreen like = bench_support::BareScreenOf(play.Driver().GetWorld(), play.Drawing());
+    bench_support::BareSdlQuads bare(like.pictures, std::move(like.quads));
+    const bench_support::FrameCounts counts;
+    for (auto _ : state) bare.DrawFrame();
+    counts.Report(state, bare.QuadCount());
+}
+BENCHMARK(BM_BareSdlPlayQuads)->Unit(benchmark::kMicrosecond);
+
+// Steady play as a player sees it: whole frames, each updated and drawn, notes moving, effects
+// growing and fading, labels changing; the heap allocations these frames make (goal: none).
+void BM_PlayFrameWhole(benchmark::State& state) {
+    DensePlay play;
+    play.Drawing().SetDrawEveryFrame(true);
+    play.Driver().RunSeconds(2.0);  // the pictures of the sizes drawn every frame are made
+    const std::size_t setBefore = play.Drawing().LabelRasterizations();
+    const bench_support::FrameCounts counts;
+    for (auto _ : state) play.Driver().RunFrames(1);
+    counts.Report(state, play.Drawing().LastDrawCount(), play.Drawing().LabelRasterizations() - setBefore);
+    CountNotes(state, play);
+}
+BENCHMARK(BM_PlayFrameWhole)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // letterbox bars stay black), then any number of draws, in order, back to front.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "engine/render/textured_vertex.h"
 #include "engine/render/tinted_square.h"
 
+struct SDL_Color;
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -82,19 +85,36 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> texture;
         SDL_Texture* device = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's own pixels, seen as a surface
+        std::uint64_t serial = 0;
+        bool nearest = false;  // scaled without filtering
     };
-    SDL_Texture* DeviceTexture(const Texture& texture);
+    // Null when the texture cannot be made on the device.
+    const Upload* DeviceTexture(const Texture& texture);
     // Fills the rectangle when it lies square on the screen; false when it does not.
     bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
-    // `serial`: the texture's, when its pixels never change (0 for labels): such a texture drawn
-    // scaled frame after frame is copied from a picture kept at the drawn size.
+    // `upload`: the texture's, when its pixels never change (none for labels): such a texture drawn
+    // scaled or flipped frame after frame is copied from a picture kept at the drawn size.
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-              const Rect& localRect, Color colour, std::uint64_t serial = 0);
-    // The picture of `from` of `texture` (serial `serial`) at `width` x `height`, made the second
-    // frame in a row it is asked for (a size that changes every frame is not worth keeping); null
-    // when there is none yet.
-    SDL_Texture* PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
-                           int height);
+              const Rect& localRect, Color colour, const Upload* upload = nullptr);
+    // A copy of whole texels `source` over the upright parallelogram at `origin` (output pixels).
+    void CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin, Vec2 alongX, Vec2 alongY,
+                     SDL_Color tint, const Upload* upload);
+    // `source` over any parallelogram, as two triangles.
+    void DrawQuad(SDL_Texture* texture, Vec2 textureSize, const Rect& source, Vec2 origin, Vec2 alongX,
+                  Vec2 alongY, SDL_Color tint);
+    // The picture of `from` of the upload's texture at `width` x `height`, flipped by `flip`
+    // (SDL_RendererFlip bits), made the second frame in a row it is asked for (a size that changes
+    // every frame is not worth keeping); null when there is none yet.
+    SDL_Texture* PreScaled(const Upload& upload, const SDL_Rect& from, int width, int height, int flip);
+    // `from` of the upload's texture scaled to `width` x `height` into the upper-left corner of
+    // scratch picture `which`, reused from copy to copy; null when it cannot hold that size.
+    SDL_Texture* ScaledInScratch(const Upload& upload, const SDL_Rect& from, int width, int height,
+                                 std::size_t which);
+    // The scratch picture for copies with this tint and blending.
+    static std::size_t ScratchFor(SDL_Color tint, bool additive);
+    // `from` of the upload's pixels scaled over the upper-left `width` x `height` of `into`.
+    static void Stretch(const Upload& upload, const SDL_Rect& from, SDL_Surface* into, int width, int height);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
     bool OffClip(Vec2 low, Vec2 high) const;
     // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
@@ -107,8 +127,8 @@ private:
     std::unordered_map<std::uint64_t, Upload> _uploads;
     struct ScaledKey {
         std::uint64_t serial;
-        int x, y, w, h, width, height;
-        bool operator==(const ScaledKey&) const = default;
+        int x, y, w, h, width, height, flip;
+        auto operator<=>(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& key) const;
@@ -119,6 +139,16 @@ private:
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> _scaled;
     std::uint64_t _frames = 0;
+    // Sizes asked for this frame and the one before that have no picture yet, the latter sorted.
+    std::vector<ScaledKey> _askedNow;
+    std::vector<ScaledKey> _askedBefore;
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's pixels, seen as a surface
+        int width = 0;
+        int height = 0;
+    };
+    std::array<Scratch, 8> _scratches;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
