@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -44,6 +45,11 @@ Rect LocalRectShowing(const Rect& local, const Rect& source, const Rect& around)
     return {x, y, around.width * perColumn, around.height * perRow};
 }
 
+std::uint32_t PackedTint(SDL_Color tint) {
+    return static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
+           static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
+}
+
 SDL_Color ToSdl(Color colour) {
     auto channel = [](float value) {
         return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -69,6 +75,13 @@ std::shared_ptr<const Texture> MakeMissingPicture() {
 }
 
 }  // namespace
+
+struct Painter::Look {
+    SDL_Rect from;  // texels
+    int width, height;
+    int flip;  // SDL_RendererFlip bits
+    SDL_Color tint;
+};
 
 Painter::Painter(SDL_Renderer* device)
     : _device(device),
@@ -289,15 +302,16 @@ void Painter::CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin,
     const int flip = (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
     const int width = static_cast<int>(destination.w);  // sizes as the renderer rounds them
     const int height = static_cast<int>(destination.h);
-    if (_software && (flip != 0 || width != from.w || height != from.h)) {
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    if (_software && upload && (tinted || flip != 0 || width != from.w || height != from.h)) {
         if (width <= 0 || height <= 0) return;  // the renderer draws nothing there either
         // The software renderer makes and frees pictures for every scaled blended copy and every
-        // flipped one; both come from a picture at the drawn size instead.
-        SDL_Texture* picture = upload ? PreScaled(*upload, from, width, height, flip) : nullptr;
-        if (!picture && upload && flip == 0)
-            picture = ScaledInScratch(*upload, from, width, height, ScratchFor(tint, false));
+        // flipped one, and tints through a slow general blit: all three come from a picture of
+        // the drawn size, flip and tint instead, which it copies with its fast blended blit.
+        const Look look{from, width, height, flip, tint};
+        SDL_Texture* picture = PreScaled(*upload, look);
+        if (!picture) picture = InScratch(*upload, look, false);
         if (picture) {
-            Modulate(picture, tint);
             const SDL_Rect shown{0, 0, width, height};
             const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
                                static_cast<float>(height)};
@@ -334,84 +348,95 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>{}(key.serial);
     for (int part : {key.x, key.y, key.w, key.h, key.width, key.height, key.flip})
         hash = hash * 1000003u ^ std::hash<int>{}(part);
+    hash = hash * 1000003u ^ std::hash<std::uint32_t>{}(key.tint);
     return hash;
 }
 
-SDL_Texture* Painter::PreScaled(const Upload& upload, const SDL_Rect& from, int width, int height, int flip) {
-    // A graphics card scales as it copies, for nothing.
-    if (!_software || width <= 0 || height <= 0) return nullptr;
-    const ScaledKey key{upload.serial, from.x, from.y, from.w, from.h, width, height, flip};
+SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
+    // A graphics card scales, flips and tints as it copies, for nothing.
+    if (!_software || look.width <= 0 || look.height <= 0) return nullptr;
+    const ScaledKey key{upload.serial, look.from.x, look.from.y, look.from.w,          look.from.h,
+                        look.width,    look.height, look.flip,   PackedTint(look.tint)};
     if (auto found = _scaled.find(key); found != _scaled.end()) {
         found->second.lastFrame = _frames;
         return found->second.device;
     }
-    // Kept only once asked for two frames in a row: a size that changes every frame (an
-    // animation) is not worth a picture, and remembering it costs no allocation.
+    // Kept only once asked for two frames in a row: a size or tint that changes every frame (an
+    // animation, a fade) is not worth a picture, and remembering it costs no allocation.
     if (!std::binary_search(_askedBefore.begin(), _askedBefore.end(), key)) {
         if (_askedNow.size() < _askedNow.capacity()) _askedNow.push_back(key);
         return nullptr;
     }
-    // Scaled pictures are written directly; flipped ones are drawn by the renderer itself, once.
-    SDL_Texture* device =
-        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32,
-                          flip == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            look.width, look.height);
     _scaled.emplace(key, Scaled{device, _frames});  // a failure is kept too, not retried every frame
     if (!device) return nullptr;
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-    if (flip != 0) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(_device, &clip);
-        SDL_SetRenderTarget(_device, device);
-        Modulate(upload.device, {255, 255, 255, 255});
-        SDL_SetTextureBlendMode(upload.device, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyEx(_device, upload.device, &from, nullptr, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureBlendMode(upload.device, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(_device, nullptr);
-        SDL_RenderSetClipRect(_device, &clip);
-        return device;
-    }
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) return device;
-    if (SDL_Surface* into =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)) {
-        Stretch(upload, from, into, width, height);
+    if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, look.width, look.height, 32, pitch,
+                                                               SDL_PIXELFORMAT_RGBA32)) {
+        Paint(upload, look, into);
         SDL_FreeSurface(into);
     }
     SDL_UnlockTexture(device);
     return device;
 }
 
-void Painter::Stretch(const Upload& upload, const SDL_Rect& from, SDL_Surface* into, int width, int height) {
-    // What the renderer's own scaled copy computes (it stretches with these very functions), minus
-    // the pictures it makes and frees around them.
-    SDL_Rect to{0, 0, width, height};
-    SDL_Rect part = from;
-    if (upload.nearest) {
+void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
+    // The stretch is what the renderer's own scaled copy computes (it stretches with these very
+    // functions), minus the pictures it makes and frees around it.
+    SDL_Rect to{0, 0, look.width, look.height};
+    SDL_Rect part = look.from;
+    auto* target = static_cast<std::uint8_t*>(into->pixels);
+    if (look.width == look.from.w && look.height == look.from.h) {
+        const auto* pixels = static_cast<const std::uint8_t*>(upload.pixels->pixels);
+        for (int y = 0; y < look.height; ++y) {
+            std::memcpy(target + y * into->pitch, pixels + (part.y + y) * upload.pixels->pitch + part.x * 4,
+                        static_cast<std::size_t>(look.width) * 4);
+        }
+    } else if (upload.nearest) {
         SDL_SoftStretch(upload.pixels, &part, into, &to);
     } else {
         SDL_SoftStretchLinear(upload.pixels, &part, into, &to);
     }
+    const SDL_Color tint = look.tint;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    for (int y = 0; y < look.height && (tinted || (look.flip & SDL_FLIP_HORIZONTAL) != 0); ++y) {
+        std::uint8_t* row = target + y * into->pitch;
+        // The renderer's modulation: each channel times the tint's, over 255.
+        for (int x = 0; tinted && x < look.width; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            pixel[0] = static_cast<std::uint8_t>(pixel[0] * tint.r / 255);
+            pixel[1] = static_cast<std::uint8_t>(pixel[1] * tint.g / 255);
+            pixel[2] = static_cast<std::uint8_t>(pixel[2] * tint.b / 255);
+            pixel[3] = static_cast<std::uint8_t>(pixel[3] * tint.a / 255);
+        }
+        if ((look.flip & SDL_FLIP_HORIZONTAL) != 0) {
+            auto* first = reinterpret_cast<std::uint32_t*>(row);
+            std::reverse(first, first + look.width);
+        }
+    }
+    if ((look.flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < look.height / 2; ++y) {
+            std::uint8_t* upper = target + y * into->pitch;
+            std::swap_ranges(upper, upper + look.width * 4, target + (look.height - 1 - y) * into->pitch);
+        }
+    }
 }
 
-// The renderer forgets how it copies a picture (and allocates to learn it again) whenever the
-// picture is tinted, made see-through or blended in a way it was not the time before; a scratch
-// picture of its own for each of these ways keeps every way learnt.
-std::size_t Painter::ScratchFor(SDL_Color tint, bool additive) {
-    return (tint.r != 255 || tint.g != 255 || tint.b != 255 ? 1u : 0u) | (tint.a != 255 ? 2u : 0u) |
-           (additive ? 4u : 0u);
-}
-
-SDL_Texture* Painter::ScaledInScratch(const Upload& upload, const SDL_Rect& from, int width, int height,
-                                      std::size_t which) {
+SDL_Texture* Painter::InScratch(const Upload& upload, const Look& look, bool additive) {
     if (!_software || !upload.pixels) return nullptr;
-    Scratch& scratch = _scratches[which];
-    if (width > scratch.width || height > scratch.height) {
-        if (width > kScratchLimit || height > kScratchLimit) return nullptr;
+    // The renderer forgets how it copies a picture (and allocates to learn it again) whenever it
+    // is blended differently from the time before: a scratch picture for each blend keeps both.
+    Scratch& scratch = _scratches[additive ? 1 : 0];
+    if (look.width > scratch.width || look.height > scratch.height) {
+        if (look.width > kScratchLimit || look.height > kScratchLimit) return nullptr;
         SDL_FreeSurface(scratch.pixels);
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
-        scratch = {nullptr, nullptr, std::max(width, scratch.width), std::max(height, scratch.height)};
+        scratch = {nullptr, nullptr, std::max(look.width, scratch.width),
+                   std::max(look.height, scratch.height)};
         scratch.texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                             scratch.width, scratch.height);
         void* pixels = nullptr;
@@ -426,13 +451,13 @@ SDL_Texture* Painter::ScaledInScratch(const Upload& upload, const SDL_Rect& from
             scratch = {};
             return nullptr;
         }
-        SDL_SetTextureBlendMode(scratch.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(scratch.texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
     // Locking waits for the copies already queued from the scratch picture to be drawn.
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(scratch.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    Stretch(upload, from, scratch.pixels, width, height);
+    Paint(upload, look, scratch.pixels);
     SDL_UnlockTexture(scratch.texture);
     return scratch.texture;
 }
@@ -470,8 +495,8 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
     const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     const float pixelsPerUnit = _mapping.Scale();
     // Each square is a copy of the whole texture: the software renderer blits copies, while it
-    // rasterizes every triangle of geometry. Squares of a size seen before come from pictures kept
-    // at that size, the others are scaled through the scratch picture.
+    // rasterizes every triangle of geometry. Squares drawn alike two frames in a row come from
+    // pictures kept that way, the others are painted into a scratch picture.
     for (const TintedSquare& square : squares) {
         const SDL_Color tint = ToSdl(square.color);
         if (tint.a == 0 || square.size <= 0.0f) continue;
@@ -480,24 +505,24 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         const SDL_FRect at{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
         const int pixels = static_cast<int>(side);
         if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
-        SDL_Texture* drawn = device;
-        if (_software && (pixels != whole.w || pixels != whole.h)) {
-            SDL_Texture* scaled = PreScaled(*upload, whole, pixels, pixels, 0);
-            if (!scaled)
-                scaled = ScaledInScratch(*upload, whole, pixels, pixels,
-                                         ScratchFor(tint, blend == BlendMode::Additive));
-            if (scaled) drawn = scaled;
-        }
-        const SDL_Rect shown = drawn == device ? whole : SDL_Rect{0, 0, pixels, pixels};
-        const SDL_FRect sized =
-            drawn == device ? at
-                            : SDL_FRect{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)};
         ++_drawCount;
-        Modulate(drawn, tint);
+        if (_software) {
+            const Look look{whole, pixels, pixels, 0, tint};
+            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look) : nullptr;
+            if (!picture) picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+            if (picture) {
+                const SDL_Rect shown{0, 0, pixels, pixels};
+                const SDL_FRect sized{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)};
+                // Kept pictures blend normally; the additive scratch picture keeps its own blend.
+                SDL_RenderCopyF(_device, picture, &shown, &sized);
+                continue;
+            }
+        }
+        Modulate(device, tint);
         // The blend mode is read when the copy is queued, so the usual mode can come back at once.
-        SDL_SetTextureBlendMode(drawn, mode);
-        SDL_RenderCopyF(_device, drawn, &shown, &sized);
-        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(device, mode);
+        SDL_RenderCopyF(_device, device, &whole, &at);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     }
 }
 

@@ -103,18 +103,16 @@ private:
     // `source` over any parallelogram, as two triangles.
     void DrawQuad(SDL_Texture* texture, Vec2 textureSize, const Rect& source, Vec2 origin, Vec2 alongX,
                   Vec2 alongY, SDL_Color tint);
-    // The picture of `from` of the upload's texture at `width` x `height`, flipped by `flip`
-    // (SDL_RendererFlip bits), made the second frame in a row it is asked for (a size that changes
-    // every frame is not worth keeping); null when there is none yet.
-    SDL_Texture* PreScaled(const Upload& upload, const SDL_Rect& from, int width, int height, int flip);
-    // `from` of the upload's texture scaled to `width` x `height` into the upper-left corner of
-    // scratch picture `which`, reused from copy to copy; null when it cannot hold that size.
-    SDL_Texture* ScaledInScratch(const Upload& upload, const SDL_Rect& from, int width, int height,
-                                 std::size_t which);
-    // The scratch picture for copies with this tint and blending.
-    static std::size_t ScratchFor(SDL_Color tint, bool additive);
-    // `from` of the upload's pixels scaled over the upper-left `width` x `height` of `into`.
-    static void Stretch(const Upload& upload, const SDL_Rect& from, SDL_Surface* into, int width, int height);
+    // How a picture is drawn: which texels, at what size, flipped and tinted how.
+    struct Look;
+    // The upload's texture drawn as `look` says, made the second frame in a row it is asked for
+    // (a size or tint that changes every frame is not worth keeping); null when there is none yet.
+    SDL_Texture* PreScaled(const Upload& upload, const Look& look);
+    // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
+    // (one blending normally, one adding); null when it cannot hold that size.
+    SDL_Texture* InScratch(const Upload& upload, const Look& look, bool additive);
+    // The upload's pixels drawn as `look` says over the upper-left corner of `into`.
+    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
     bool OffClip(Vec2 low, Vec2 high) const;
     // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
@@ -128,6 +126,7 @@ private:
     struct ScaledKey {
         std::uint64_t serial;
         int x, y, w, h, width, height, flip;
+        std::uint32_t tint;  // r, g, b, a from the high byte down
         auto operator<=>(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -148,7 +147,7 @@ private:
         int width = 0;
         int height = 0;
     };
-    std::array<Scratch, 8> _scratches;
+    std::array<Scratch, 2> _scratches;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
