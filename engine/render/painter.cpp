@@ -45,6 +45,15 @@ Rect LocalRectShowing(const Rect& local, const Rect& source, const Rect& around)
     return {x, y, around.width * perColumn, around.height * perRow};
 }
 
+bool EveryPixelOpaque(const Bitmap& pixels) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            if (pixels.At(x, y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
 std::uint32_t PackedTint(SDL_Color tint) {
     return static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
            static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
@@ -161,7 +170,11 @@ const Painter::Upload* Painter::DeviceTexture(const Texture& texture) {
                                       pixels.Width(), pixels.Height());
     if (upload.device) {
         SDL_UpdateTexture(upload.device, nullptr, pixels.Data(), pixels.Pitch());
-        SDL_SetTextureBlendMode(upload.device, SDL_BLENDMODE_BLEND);
+        upload.opaque = EveryPixelOpaque(pixels);
+        // Blending an opaque pixel gives the pixel itself, at several times the cost; only a
+        // see-through tint blends it, and that is drawn from a picture of its own.
+        SDL_SetTextureBlendMode(upload.device,
+                                upload.opaque && _software ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // The checks of the missing picture stay sharp; everything else is filtered.
         SDL_SetTextureScaleMode(upload.device, upload.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         // The texture's own pixels, which it keeps as long as it lives, for scaling without the renderer.
@@ -227,6 +240,9 @@ void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::
 bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour) {
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty()) return true;
+    // The software renderer blends a fill pixel by pixel at several times the cost of blitting
+    // a picture of it: a see-through fill is copied from one (the white texel, tinted).
+    if (_software && tint.a != 255) return false;
     const Vec2 origin = _mapping.ToPixels(toCanvas.Apply(localRect.Min()));
     const Vec2 alongX =
         _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
@@ -371,7 +387,7 @@ SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
                                             look.width, look.height);
     _scaled.emplace(key, Scaled{device, _frames});  // a failure is kept too, not retried every frame
     if (!device) return nullptr;
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(device, Opaque(upload, look) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) return device;
@@ -390,6 +406,19 @@ void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
     SDL_Rect to{0, 0, look.width, look.height};
     SDL_Rect part = look.from;
     auto* target = static_cast<std::uint8_t*>(into->pixels);
+    const SDL_Color tint = look.tint;
+    if (look.from.w == 1 && look.from.h == 1) {  // one texel over all of it: a fill
+        const std::uint8_t* texel = static_cast<const std::uint8_t*>(upload.pixels->pixels) +
+                                    part.y * upload.pixels->pitch + part.x * 4;
+        const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(texel[0] * tint.r / 255),
+                                        static_cast<std::uint8_t>(texel[1] * tint.g / 255),
+                                        static_cast<std::uint8_t>(texel[2] * tint.b / 255),
+                                        static_cast<std::uint8_t>(texel[3] * tint.a / 255)};
+        std::uint32_t value = 0;
+        std::memcpy(&value, tinted, sizeof value);
+        SDL_FillRect(into, &to, value);
+        return;
+    }
     if (look.width == look.from.w && look.height == look.from.h) {
         const auto* pixels = static_cast<const std::uint8_t*>(upload.pixels->pixels);
         for (int y = 0; y < look.height; ++y) {
@@ -401,7 +430,6 @@ void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
     } else {
         SDL_SoftStretchLinear(upload.pixels, &part, into, &to);
     }
-    const SDL_Color tint = look.tint;
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     for (int y = 0; y < look.height && (tinted || (look.flip & SDL_FLIP_HORIZONTAL) != 0); ++y) {
         std::uint8_t* row = target + y * into->pitch;
@@ -426,11 +454,16 @@ void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
     }
 }
 
+bool Painter::Opaque(const Upload& upload, const Look& look) {
+    return upload.opaque && look.tint.a == 255;
+}
+
 SDL_Texture* Painter::InScratch(const Upload& upload, const Look& look, bool additive) {
     if (!_software || !upload.pixels) return nullptr;
     // The renderer forgets how it copies a picture (and allocates to learn it again) whenever it
     // is blended differently from the time before: a scratch picture for each blend keeps both.
-    Scratch& scratch = _scratches[additive ? 1 : 0];
+    const std::size_t which = additive ? 1 : Opaque(upload, look) ? 2 : 0;
+    Scratch& scratch = _scratches[which];
     if (look.width > scratch.width || look.height > scratch.height) {
         if (look.width > kScratchLimit || look.height > kScratchLimit) return nullptr;
         SDL_FreeSurface(scratch.pixels);
@@ -451,7 +484,8 @@ SDL_Texture* Painter::InScratch(const Upload& upload, const Look& look, bool add
             scratch = {};
             return nullptr;
         }
-        SDL_SetTextureBlendMode(scratch.texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+        SDL_SetTextureBlendMode(scratch.texture, kBlends[which]);
     }
     // Locking waits for the copies already queued from the scratch picture to be drawn.
     void* pixels = nullptr;

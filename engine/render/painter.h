@@ -88,6 +88,7 @@ private:
         SDL_Surface* pixels = nullptr;  // the texture's own pixels, seen as a surface
         std::uint64_t serial = 0;
         bool nearest = false;  // scaled without filtering
+        bool opaque = false;   // every pixel opaque: copied unblended on the software renderer
     };
     // Null when the texture cannot be made on the device.
     const Upload* DeviceTexture(const Texture& texture);
@@ -109,10 +110,13 @@ private:
     // (a size or tint that changes every frame is not worth keeping); null when there is none yet.
     SDL_Texture* PreScaled(const Upload& upload, const Look& look);
     // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
-    // (one blending normally, one adding); null when it cannot hold that size.
+    // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
+    // that size.
     SDL_Texture* InScratch(const Upload& upload, const Look& look, bool additive);
     // The upload's pixels drawn as `look` says over the upper-left corner of `into`.
     static void Paint(const Upload& upload, const Look& look, SDL_Surface* into);
+    // Whether the upload drawn as `look` says covers what is under it wholly.
+    static bool Opaque(const Upload& upload, const Look& look);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
     bool OffClip(Vec2 low, Vec2 high) const;
     // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
@@ -147,7 +151,7 @@ private:
         int width = 0;
         int height = 0;
     };
-    std::array<Scratch, 2> _scratches;
+    std::array<Scratch, 3> _scratches;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
