@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/label_cache.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -217,10 +218,12 @@ void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affi
          toCanvas, localRect, colour, upload);
 }
 
-void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
-                         const Rect& localRect, Color colour) {
-    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    Copy(raster, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour);
+void Painter::DrawRaster(const LabelRaster& raster, const Affine2D& toCanvas, const Rect& localRect,
+                         Color colour) {
+    const Vec2 size{static_cast<float>(raster.width), static_cast<float>(raster.height)};
+    const Upload upload{{}, raster.texture, raster.pixels, raster.serial, false, false};
+    Copy(raster.texture, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour,
+         raster.pixels ? &upload : nullptr);
 }
 
 const Texture& Painter::MissingPicture(std::string_view resourcePath, std::string_view reason) {

@@ -35,6 +35,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class Texture;
+struct LabelRaster;
 
 class Painter {
 public:
@@ -52,8 +53,7 @@ public:
     void DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
                        std::span<const int> indices, const Affine2D& toCanvas, Color colour);
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
-    void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
-                    const Rect& localRect, Color colour);
+    void DrawRaster(const LabelRaster& raster, const Affine2D& toCanvas, const Rect& localRect, Color colour);
     // Squares in canvas units, upright, each showing all of `texture` tinted by its colour; once
     // their sizes have been seen, a steady stream of squares allocates nothing per frame.
     void DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend);
