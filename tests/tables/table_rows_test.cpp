@@ -244,13 +244,12 @@ TEST(TableRows, FileRecordsItsPartsAndFindsNodesDepthFirst) {
                          "Probe"));
     EXPECT_EQ(file.FileName(), "Last");
     EXPECT_EQ(file.SourceName(), "Table/Probe.xml");
-    ASSERT_NE(file.DataTable(), nullptr);
-    EXPECT_FALSE(file.DataNode().HasChildren());
+    ASSERT_TRUE(file.HasData());
+    EXPECT_EQ(file.RowCount(), 0u);
     const engine::XmlNode found = BaseTable::GetNode(file.ColumnNode(), "x");
     EXPECT_EQ(found.Attribute("n").Value(), "1");
     EXPECT_EQ(BaseTable::GetNode(file.ColumnNode(), "colums"), file.ColumnNode());
     EXPECT_FALSE(BaseTable::GetNode(file.ColumnNode(), "data"));
-    EXPECT_FALSE(file.DataTable()->Fetch(engine::XmlNode(), 1));
 }
 
 }  // namespace
