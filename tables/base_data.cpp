@@ -8,10 +8,6 @@
 namespace Framework::Table {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // Characters as the limits count them: UTF-8 code points, so a Korean text is not penalised
 // for its three bytes per syllable.
 std::size_t CharacterCount(std::string_view text) {
@@ -19,20 +15,7 @@ std::size_t CharacterCount(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Entries are named "value" in every shipped table; any name containing it is accepted.
-bool IsValueName(std::string_view name) {
-    const bool exactly = name.size() == 5 && name[0] == 'v' && name[1] == 'a' && name[2] == 'l' &&
-                         name[3] == 'u' && name[4] == 'e';
-    return exactly || name.find("value") != std::string_view::npos;
-}
-
 }  // namespace
-
-std::string_view TrimCellText(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string BaseData::Describe(std::size_t at, std::string_view what) const {
     std::string message(_sourceName);
@@ -86,12 +69,12 @@ std::string_view BaseData::GetCellText(std::string_view name) const {
     return TrimCellText(_rows->CellText(_scratch));
 }
 
-void BaseData::CheckEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
-                          std::size_t maxCount) const {
+void BaseData::FailEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
+                         std::size_t maxCount) const {
     if (index >= maxCount) {
         FailColumn(entry.position, name, "has more than " + std::to_string(maxCount) + " entries");
     }
-    if (!IsValueName(entry.name)) {
+    if (entry.name.find("value") == std::string_view::npos) {
         const std::string_view kind = entry.kind == engine::XmlToken::Comment ? "a comment"
                                       : entry.kind == engine::XmlToken::StartElement
                                           ? "not named 'value'"

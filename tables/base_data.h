@@ -57,8 +57,18 @@ protected:
 private:
     // Opens cell `name`, or raises for a missing one.
     std::size_t OpenCell(std::string_view name, const char* logMissing) const;
+    // Raises for an entry past `maxCount` or not named "...value...".
     void CheckEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
-                    std::size_t maxCount) const;
+                    std::size_t maxCount) const {
+        // Every shipped entry is named exactly "value".
+        const std::string_view n = entry.name;
+        const bool value =
+            n.size() == 5 && n[0] == 'v' && n[1] == 'a' && n[2] == 'l' && n[3] == 'u' && n[4] == 'e';
+        if (!value || index >= maxCount) FailEntry(entry, name, index, maxCount);
+    }
+    // CheckEntry's checks in full, raising for the first that fails (returns when none does).
+    void FailEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
+                   std::size_t maxCount) const;
 
     RowReader* _rows;
     std::string_view _sourceName;
@@ -66,7 +76,13 @@ private:
     mutable std::string _scratch;  // inner text that spans several text nodes
 };
 
-std::string_view TrimCellText(std::string_view text);
+// Without the white space at both ends: ' ', '\t', '\n', '\r', '\v' and '\f'.
+inline std::string_view TrimCellText(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 template <typename Visit>
 void BaseData::VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount,

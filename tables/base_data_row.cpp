@@ -28,9 +28,13 @@ T BaseDataRow::InRange(T value, std::string_view text, std::string_view name,
     if (!range || (number >= static_cast<double>(range->low) && number <= static_cast<double>(range->high))) {
         return value;
     }
+    FailRange(text, name, *range);
+}
+
+void BaseDataRow::FailRange(std::string_view text, std::string_view name, const ColumnRange& range) const {
     throw TableNumberError(
         Describe(RowPosition(), "column '" + std::string(name) + "': " + std::string(text) + " is outside " +
-                                    std::to_string(range->low) + " to " + std::to_string(range->high)));
+                                    std::to_string(range.low) + " to " + std::to_string(range.high)));
 }
 
 template <TableNumber T>

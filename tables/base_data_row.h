@@ -38,6 +38,7 @@ private:
     // `value` when `range` allows it, else a TableNumberError.
     template <TableNumber T>
     T InRange(T value, std::string_view text, std::string_view name, const ColumnRange* range) const;
+    [[noreturn]] void FailRange(std::string_view text, std::string_view name, const ColumnRange& range) const;
 };
 
 }  // namespace Framework::Table

@@ -127,12 +127,7 @@ std::string_view RowReader::CellText(std::string& scratch) {
     return TextUntil(-1, scratch);
 }
 
-bool RowReader::NextEntry(Entry& entry) {
-    _plainEntry = _cell && _cell->NextPlainElement();
-    if (_plainEntry) {
-        entry = Entry{XmlToken::StartElement, _cell->Name(), _cell->Position()};
-        return true;
-    }
+bool RowReader::NextMarkedEntry(Entry& entry) {
     const XmlToken token = NextInCell();
     if (token == XmlToken::End) return false;
     entry =
@@ -140,8 +135,7 @@ bool RowReader::NextEntry(Entry& entry) {
     return true;
 }
 
-std::string_view RowReader::EntryText(std::string& scratch) {
-    if (_plainEntry) return _cell->RawValue();
+std::string_view RowReader::MarkedEntryText(std::string& scratch) {
     return _cell ? TextUntil(_cell->Depth() - 1, scratch) : std::string_view();
 }
 

@@ -48,8 +48,15 @@ public:
     // The next child node of the open cell; false past the last. After an element entry, read its
     // text with EntryText before the next (untrimmed; white space only may read as itself or as
     // nothing).
-    bool NextEntry(Entry& entry);
-    std::string_view EntryText(std::string& scratch);
+    bool NextEntry(Entry& entry) {
+        _plainEntry = _cell && _cell->NextPlainElement();
+        if (!_plainEntry) return NextMarkedEntry(entry);
+        entry = Entry{engine::XmlToken::StartElement, _cell->Name(), _cell->Position()};
+        return true;
+    }
+    std::string_view EntryText(std::string& scratch) {
+        return _plainEntry ? _cell->RawValue() : MarkedEntryText(scratch);
+    }
 
     // 1-based line of an offset into the file, for messages.
     int LineAt(std::size_t offset) const { return _rows.LineAt(offset); }
@@ -62,6 +69,9 @@ private:
         std::size_t end;
     };
 
+    // Entries other than a plain element ("<value>1</value>"), token by token.
+    bool NextMarkedEntry(Entry& entry);
+    std::string_view MarkedEntryText(std::string& scratch);
     engine::XmlToken NextRowToken();
     // The next token inside the open cell; End past its last.
     engine::XmlToken NextInCell();
