@@ -205,7 +205,7 @@ XmlToken XmlReader::Read() {
         const std::size_t mark = _at;
         while (_at < _end && Is(_text[_at], kSpace)) ++_at;
         if (_at >= _end || _text[_at] == '<') continue;  // white space only: no node
-        // Table cells hold a few characters: a plain loop beats a call to memchr.
+        // Data values are mostly a few characters: a plain loop beats a call to memchr.
         while (_at < _end && _text[_at] != '<') ++_at;
         if (_document && _depth == 0) continue;  // text outside the document element is ignored
         _position = mark;

@@ -1,6 +1,6 @@
 // A pull reader over XML text: tags, text and comments one token at a time, with no tree (it
-// allocates only its list of open element names). For large data files that are read once, front to back (the
-// game's tables), where a parse tree would cost ten times the file.
+// allocates only its list of open element names). For large data files read once, front to back,
+// where a parse tree would cost ten times the file.
 //
 // A whole-document reader accepts exactly the texts XmlDocument::Parse accepts (by the same rules:
 // UTF-8, a byte order mark skipped, the XML declaration, processing instructions and DOCTYPE
