@@ -62,7 +62,7 @@ float UIGame::StartingSpeed() {
 }
 
 double UIGame::FrameClock() const {
-    return GetWorld().Time().Time();
+    return GetWorld().Time().Time() + _noteClock.Offset();
 }
 
 bool UIGame::OnEnter() {
@@ -102,6 +102,7 @@ void UIGame::InitData() {
     _listGameSpeedValue = {1, 2, 3, 4};
     _gameStart = _gamePause = false;
     _startTime = 0.0;
+    _noteClock.Reset();
     _gameSpeed = StartingSpeed();
     _gameTotalTime = 0.0f;
 }
@@ -163,6 +164,7 @@ void UIGame::InitStage(int nStage) {
     if (engine::Text* score = _txt_score.Get()) score->SetText("0");
     // Room for every press and for every note leaving at once, so that play allocates nothing.
     _timing.Reset(static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
+    _beats.Reset(BeatLogFile().empty() ? 0 : static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
     _leftZone.clear();
     _leftZone.reserve(static_cast<std::size_t>(_judge.TotalKeyCount()));
     _fieldMoment = FrameClock();
@@ -256,7 +258,11 @@ engine::Routine UIGame::CountDown() {
 
 void UIGame::StartGame() {
     _gameStart = true;
-    _startTime = FrameClock();
+    // Where a device plays the music, it is heard its output latency after the frame that starts
+    // it: the notes start that much behind the frame clock, before any of them moves.
+    engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
+    _noteClock.Reset(audio && audio->Music().HearsDevice() ? -audio->Music().OutputLatency() : 0.0);
+    _startTime = GetWorld().Time().Time();
     // Scripted timing runs place their presses by this moment (unscaled, as scripts count).
     engine::LogInfo("UIGame - the notes' clock starts at " + std::to_string(GetWorld().Time().RealTime()) +
                     " s, speed " + std::to_string(_gameSpeed));
@@ -279,7 +285,7 @@ engine::Routine UIGame::PlayBGM() {
     _musicID = track.Value();
     // The wait ends on a frame, a little after the music was due; starting that much into the song
     // keeps the music on the notes' beat.
-    const double late = Elapsed() - static_cast<double>(_startBGMTime);
+    const double late = GetWorld().Time().Time() - _startTime - static_cast<double>(_startBGMTime);
     audio->Music().Play(_musicID, false, late > 0.0 ? late : 0.0);
 }
 
@@ -300,6 +306,7 @@ void UIGame::ResetData() {
     SetPauseButtons(false);
     _gameStart = _gamePause = false;
     _startTime = 0.0;
+    _noteClock.Reset();
     _gameSpeed = StartingSpeed();
     _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);

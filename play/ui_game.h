@@ -27,10 +27,12 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/beat_log.h"
 #include "play/burning_mode.h"
 #include "play/hit_timing.h"
 #include "play/item_bar.h"
 #include "play/lane_keys.h"
+#include "play/note_clock.h"
 #include "play/note_field.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
@@ -204,6 +206,8 @@ private:
     void ReleaseMusic();
 
     // Motion.
+    // Moves the notes' clock towards the music as it is heard (ui_game_timing.cpp).
+    void FollowMusic();
     void UpdateUnitPos();
     void CheckUnitActive();
     double Elapsed() const;
@@ -268,8 +272,10 @@ private:
     float _gameTotalTime = 0.0f;
     PlayJudge _judge;
     HitTiming _timing;
+    BeatLog _beats;                              // with --beat-log
     std::vector<DEFINE::stGameUnit*> _leftZone;  // notes that left their zones in this frame's steps
     double _fieldMoment = 0.0;                   // the play-clock moment the notes stand at
+    NoteClock _noteClock;                        // the play clock: the frame clock on the music heard
     int _musicID = -1;
     bool _showEndPopup = false;
 

@@ -75,6 +75,10 @@ void UIGame::GamePlayEnd() {
 }
 
 void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
+    if (!BeatLogFile().empty()) {
+        if (engine::Status written = _beats.Write(BeatLogFile()); !written)
+            engine::LogError(written.GetError().Describe());
+    }
     if (PlayReportFile().empty()) return;
     const GameMgr& game = GameMgr::Instance();
     PlayReportLine line;

@@ -208,6 +208,11 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& pla
     Unit::GameUnit& contacts = *note._gameUnit.Get();
     const eColliderState grade = Unit::GameUnit::GradeByDistance(place.Distance());
     _timing.Record(place.ErrorMs());
+    if (!BeatLogFile().empty()) {
+        const double beat = playMoment - place.ErrorMs() / 1000.0;
+        _beats.Record(beat - _startTime - static_cast<double>(_startBGMTime), InputMomentOf(beat),
+                      GetWorld().Time().RealTime());
+    }
     RestartSideAnimation(side);
     CrossFadeCreature(grade == eColliderState::COLLIDER_STATE_GOOD    ? "Good"
                       : grade == eColliderState::COLLIDER_STATE_GREAT ? "Great"

@@ -20,6 +20,7 @@ double UIGame::Elapsed() const {
 void UIGame::OnUpdate() {
     UIBase::OnUpdate();
     if (!_gameStart || _gamePause) return;
+    FollowMusic();
     CheckPhoneInput();
     CheckEditorInput();
     ResolveLeftNotes();
@@ -35,7 +36,8 @@ void UIGame::UpdateUnitPos() {
     if (_burning.Running() || _burning.Ready()) return;
     // Before moving: the last physics step has reported every contact the notes made.
     MissPassedNotes();
-    _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
+    const float step = GetWorld().Time().DeltaTime() + static_cast<float>(_noteClock.LastStep());
+    _field.Move(UnitsPerSecond() * step, FrameClock());
     _fieldMoment = FrameClock();
 }
 

@@ -140,7 +140,8 @@ void MusicPlayer::Advance(double seconds) {
     Track* track = Find(_current);
     if (!track || track->state != State::Playing) return;
     track->position += seconds;
-    _heard.Advance(seconds, track->music ? _device->HeardMusicPosition(*track->music) : std::nullopt);
+    _heard.Advance(seconds,
+                   track->music && _followDevice ? _device->HeardMusicPosition(*track->music) : std::nullopt);
     const bool streamEnded = track->music && !Mix_PlayingMusic();
     const bool clockEnded = !track->music && track->position >= track->seconds;
     if (track->loop && clockEnded && track->seconds > 0.0) {
