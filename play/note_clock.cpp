@@ -13,7 +13,7 @@ void NoteClock::Follow(double frameSeconds, std::optional<double> target) {
     _lastStep = 0.0;
     if (!target || frameSeconds <= 0.0) return;
     const double limit = kMaxSlew * frameSeconds;
-    _lastStep = std::clamp((*target - _offset) * std::min(1.0, frameSeconds / kSettleSeconds), -limit, limit);
+    _lastStep = std::clamp(*target - _offset, -limit, limit);
     _offset += _lastStep;
 }
 
