@@ -18,6 +18,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/util/random.h"
 #include "play/auto_player.h"
+#include "play/beat_log.h"
 #include "play/effect_mgr.h"
 #include "play/play_report.h"
 #include "progress/game_mgr.h"
@@ -153,6 +154,7 @@ void GameApp::OnStart() {
     // Nothing runs on a start-up that stopped: no scene, no play, nothing saved.
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
+    UI::SetBeatLogFile(_launch.beatLogFile);
     if (_launch.seed) engine::Random::Shared().Seed(*_launch.seed);
     if (_launch.language) {
         GameMgr::Instance().SetLanguage(*_launch.language);
@@ -179,6 +181,7 @@ void GameApp::OnStart() {
 void GameApp::OnDestroy() {
     RunShutdown();
     UI::SetPlayReportFile({});
+    UI::SetBeatLogFile({});
     if (_LoadSceneIndex != -1) GetWorld().ReloadStartScene();
 }
 

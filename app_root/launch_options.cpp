@@ -102,6 +102,12 @@ void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options) {
                             options.reportFile = std::filesystem::path(value);
                             return engine::Status::Success();
                         });
+    commandLine.AddFlag("--beat-log", "FILE",
+                        "write the moment each hit note's beat was due to FILE, to measure the music heard",
+                        [&options](std::string_view value) {
+                            options.beatLogFile = std::filesystem::path(value);
+                            return engine::Status::Success();
+                        });
     commandLine.AddFlag("--seed", "N", "seed the game's draws (quiz questions, answers...) so a run repeats",
                         [&options](std::string_view value) {
                             int seed = 0;

@@ -29,11 +29,12 @@ struct LaunchOptions {
     std::optional<DirectPlay> directPlay;
     bool autoplay = false;
     std::filesystem::path reportFile;   // empty: no report
+    std::filesystem::path beatLogFile;  // empty: no beat log
     std::optional<std::uint32_t> seed;  // the shared generator's seed; the system's entropy when unset
     std::optional<DEFINE::eLanguage> language;  // this run's language; unset: the stored or the device's
 };
 
-// --stage, --song, --lines, --items, --speed, --autoplay, --report, --seed, --lang.
+// --stage, --song, --lines, --items, --speed, --autoplay, --report, --beat-log, --seed, --lang.
 void AddLaunchFlags(engine::CommandLine& commandLine, LaunchOptions& options);
 // What the flags cannot check one by one: a direct play needs both --stage and --song.
 engine::Status CheckLaunchOptions(const LaunchOptions& options);

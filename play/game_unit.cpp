@@ -29,7 +29,9 @@ eColliderState GameUnit::GradeByDistance(float distance) {
 }
 
 double GameUnit::FrameClock() const {
-    return GetWorld().Time().Time();
+    // The clock the notes run on, which the play screen keeps on the music.
+    const UI::UIGame* screen = PlayScreen();
+    return screen ? screen->PlayClock() : GetWorld().Time().Time();
 }
 
 UI::UIGame* GameUnit::PlayScreen() {

@@ -48,7 +48,7 @@ float UIGame::StartingSpeed() {
 }
 
 double UIGame::FrameClock() const {
-    return GetWorld().Time().Time();
+    return GetWorld().Time().Time() + _noteClock.Offset();
 }
 
 bool UIGame::OnEnter() {
@@ -127,6 +127,7 @@ void UIGame::InitData() {
     _lanes.Reset();
     _expTable = TableHelper::GetExpTable(game.UserLevel());
     _timeline.Reset(StartingSpeed());
+    _noteClock.Reset();
 }
 
 void UIGame::InitStage(int nStage) {
@@ -239,7 +240,11 @@ engine::Routine UIGame::CountDown() {
 }
 
 void UIGame::StartGame() {
-    _timeline.Start(FrameClock());
+    // Where a device plays the music, it is heard its output latency after the frame that starts
+    // it: the notes start that much behind the frame clock, before any of them moves.
+    engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
+    _noteClock.Reset(audio && audio->Music().HearsDevice() ? -audio->Music().OutputLatency() : 0.0);
+    _timeline.Start(GetWorld().Time().Time());
     // Scripted timing runs place their presses by this moment (unscaled, as scripts count).
     engine::LogInfo("UIGame - the notes' clock starts at " + std::to_string(GetWorld().Time().RealTime()) +
                     " s, speed " + std::to_string(_timeline.Speed()));
@@ -263,7 +268,7 @@ engine::Routine UIGame::PlayBGM() {
     _musicID = track.Value();
     // The wait ends on a frame, a little after the music was due; starting that much into the song
     // keeps the music on the notes' beat.
-    const double late = Elapsed() - static_cast<double>(leadIn);
+    const double late = _timeline.Elapsed(GetWorld().Time().Time()) - static_cast<double>(leadIn);
     audio->Music().Play(_musicID, false, late > 0.0 ? late : 0.0);
 }
 
@@ -283,6 +288,7 @@ void UIGame::ResetData() {
     StopAllRoutines();
     SetPauseButtons(false);
     _timeline.Reset(StartingSpeed());
+    _noteClock.Reset();
     _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);

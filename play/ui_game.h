@@ -26,10 +26,12 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "play/beat_log.h"
 #include "play/burning_mode.h"
 #include "play/hit_timing.h"
 #include "play/item_bar.h"
 #include "play/lane_keys.h"
+#include "play/note_clock.h"
 #include "play/note_field.h"
 #include "play/play_hud.h"
 #include "play/play_judge.h"
@@ -193,7 +195,13 @@ private:
     void SetPauseButtons(bool paused);
 
     // The frame loop.
+    // Moves the notes' clock towards the music as it is heard (ui_game_timing.cpp).
+    void FollowMusic();
+    // How far the notes move this frame, in their clock's seconds (ui_game_timing.cpp).
+    float NoteStepSeconds() const;
     double Elapsed() const;
+    // The world-clock moment the song's start is due: the notes' start and the music's lead-in.
+    double SongStart() const;
     double FrameClock() const;
     // The speed a play starts at: the one the launch chose, or the default.
     static float StartingSpeed();
@@ -265,8 +273,10 @@ private:
     HitTiming _timing;
     ItemBar _items;
     BurningMode _burning;
+    BeatLog _beats;                              // with --beat-log
     std::vector<DEFINE::stGameUnit*> _leftZone;  // notes that left their zones in this frame's steps
     double _fieldMoment = 0.0;                   // the play-clock moment the notes stand at
+    NoteClock _noteClock;                        // the play clock: the frame clock on the music heard
     std::optional<PlayScore> _lastScore;
 };
 

@@ -83,6 +83,13 @@ void UIGame::GamePlayEnd() {
 }
 
 void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
+    if (!BeatLogFile().empty()) {
+        if (engine::Status written = _beats.Write(BeatLogFile()); !written) {
+            engine::LogError(written.GetError().Describe());
+            if (engine::AppLifecycle* lifecycle = GetWorld().GetServices().lifecycle)
+                lifecycle->ReportFailure(1);
+        }
+    }
     if (PlayReportFile().empty()) return;
     const GameMgr& game = GameMgr::Instance();
     PlayReportLine line;

@@ -40,6 +40,7 @@ void LogPickTime(double now) {
 void UIGame::PrepareJudging() {
     // Room for every press and for every note leaving at once, so that play allocates nothing.
     _timing.Reset(static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
+    _beats.Reset(BeatLogFile().empty() ? 0 : static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
     _leftZone.clear();
     _leftZone.reserve(static_cast<std::size_t>(_judge.TotalKeyCount()));
     _fieldMoment = FrameClock();
@@ -48,7 +49,7 @@ void UIGame::PrepareJudging() {
 void UIGame::MoveNotes() {
     // Before moving: the last physics step has reported every contact the notes made.
     MissPassedNotes();
-    _field.Move(UnitsPerSecond() * GetWorld().Time().DeltaTime(), FrameClock());
+    _field.Move(UnitsPerSecond() * NoteStepSeconds(), FrameClock());
     _fieldMoment = FrameClock();
 }
 
@@ -103,6 +104,10 @@ void UIGame::PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& pla
     Unit::GameUnit& contacts = *note._gameUnit.Get();
     const eColliderState grade = Unit::GameUnit::GradeByDistance(place.Distance());
     _timing.Record(place.ErrorMs());
+    if (!BeatLogFile().empty()) {
+        const double beat = playMoment - place.ErrorMs() / 1000.0;
+        _beats.Record(beat - SongStart(), InputMomentOf(beat), GetWorld().Time().RealTime());
+    }
     _hud.RestartSideAnimation(side);
     _hud.CrossFadeCreature(PlayHud::MoodOf(grade));
 

@@ -17,6 +17,10 @@ double UIGame::Elapsed() const {
     return _timeline.Elapsed(FrameClock());
 }
 
+double UIGame::SongStart() const {
+    return _timeline.StartTime() + static_cast<double>(_timeline.LeadIn());
+}
+
 float UIGame::UnitsPerSecond() const {
     return _timeline.UnitsPerSecond();
 }
@@ -24,6 +28,7 @@ float UIGame::UnitsPerSecond() const {
 void UIGame::OnUpdate() {
     UIBase::OnUpdate();
     if (!_timeline.Running()) return;
+    FollowMusic();
     CheckPhoneInput();
     CheckEditorInput();
     ResolveLeftNotes();

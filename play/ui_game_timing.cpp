@@ -1,6 +1,8 @@
 // Presses and releases at their own moments. The input of a frame is read after the moment the
 // player pressed, and the notes stand where the last move left them, at the field's moment; a
 // note's place at a press is its place then, moved on by its speed over the time between.
+#include "engine/audio/audio_system.h"
+#include "engine/audio/music_player.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -16,6 +18,22 @@ float HalfWidth(const engine::Node& node) {
 }
 
 }  // namespace
+
+void UIGame::FollowMusic() {
+    engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
+    if (!audio || !audio->Music().HearsDevice()) return;
+    const engine::MusicPlayer& music = audio->Music();
+    const engine::FrameTime& time = GetWorld().Time();
+    // The song starts its lead-in after the notes; before it starts and after it ends the notes
+    // keep the offset they have.
+    std::optional<double> target;
+    if (music.IsPlaying(MusicID())) target = SongStart() + music.HeardPosition(MusicID()) - time.Time();
+    _noteClock.Follow(time.DeltaTime(), target);
+}
+
+float UIGame::NoteStepSeconds() const {
+    return GetWorld().Time().DeltaTime() + static_cast<float>(_noteClock.LastStep());
+}
 
 double UIGame::PlayMomentOf(double inputMoment) const {
     const engine::Input* input = engine::Input::Active();

@@ -41,7 +41,8 @@ Result<std::shared_ptr<MixerDevice>> MixerDevice::Open() {
     int channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        device->_bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        device->_bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        device->_bytesPerSecond = frequency * device->_bytesPerFrame;
         device->_lastMixSeconds = static_cast<double>(kChunkSize) / frequency;  // until a buffer is mixed
     }
     Mix_SetPostMix(&MixerDevice::OnMixed, device.get());
@@ -122,6 +123,10 @@ void MixerDevice::SetMasterVolume(float volume) {
 void MixerDevice::OnMixed(void* device, std::uint8_t* /*stream*/, int bytes) {
     auto& self = *static_cast<MixerDevice*>(device);
     if (self._bytesPerSecond > 0) self._lastMixSeconds = static_cast<double>(bytes) / self._bytesPerSecond;
+    if (self._musicRestarted.exchange(false)) self._musicFrames = 0;
+    // The hook runs with the device locked, which the mixer's own calls take again safely.
+    if (self._bytesPerFrame > 0 && Mix_PlayingMusic() && !Mix_PausedMusic())
+        self._musicFrames += static_cast<std::uint64_t>(bytes / self._bytesPerFrame);
     self._lastMixCounter = SDL_GetPerformanceCounter();
 }
 
@@ -129,18 +134,24 @@ double MixerDevice::OutputLatencySeconds() const {
     return _lastMixSeconds;
 }
 
-std::optional<double> MixerDevice::HeardMusicPosition(_Mix_Music& music) const {
-    // The stream's position is read with the device locked, so it stands at the end of a whole
-    // buffer; the buffer is the one last mixed when no mix came between the two looks at its moment.
+void MixerDevice::CountMusicFrom(double seconds) {
+    _musicStart = seconds;
+    _musicRestarted = true;
+}
+
+std::optional<double> MixerDevice::HeardMusicPosition() const {
+    // The count belongs to the buffer last mixed when no mix came between the two looks at its moment.
     std::uint64_t mixedAt = 0;
-    double streamed = -1.0;
+    std::uint64_t frames = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         mixedAt = _lastMixCounter;
-        streamed = Mix_GetMusicPosition(&music);
+        frames = _musicFrames;
         if (_lastMixCounter == mixedAt) break;
     }
     const double buffer = _lastMixSeconds;
-    if (mixedAt == 0 || buffer <= 0.0 || streamed < 0.0) return std::nullopt;
+    const int framesPerSecond = _bytesPerFrame > 0 ? _bytesPerSecond / _bytesPerFrame : 0;
+    if (mixedAt == 0 || buffer <= 0.0 || framesPerSecond == 0 || _musicRestarted) return std::nullopt;
+    const double streamed = _musicStart + static_cast<double>(frames) / framesPerSecond;
     const double since = static_cast<double>(SDL_GetPerformanceCounter() - mixedAt) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
     // The buffer mixed last starts sounding once the one before it has played out.

@@ -14,7 +14,6 @@
 #include "engine/core/error.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace engine {
 
@@ -41,10 +40,14 @@ public:
     // How long a mixed sample waits before it is heard: the device plays one buffer while the
     // next is mixed, so the latency it reports is the length of the buffer it asks the mixer for.
     double OutputLatencySeconds() const;
-    // Where `music` (the one on the music stream) is in the song as it reaches the speakers now:
-    // the stream's position at the end of the buffer last mixed, less that buffer, less the
-    // latency, plus the time since. Nothing before the device has mixed a buffer.
-    std::optional<double> HeardMusicPosition(_Mix_Music& music) const;
+    // The music stream has just started playing `seconds` into its song: the frames it mixes
+    // are counted from here.
+    void CountMusicFrom(double seconds);
+    // Where the music stream is in its song as it reaches the speakers now: its start plus the
+    // frames mixed up to the end of the buffer last mixed, less that buffer, less the latency,
+    // plus the time since. Counting the frames the device took, rather than asking the decoder
+    // where it stands, keeps a decoder's read-ahead out of it. Nothing before a buffer is mixed.
+    std::optional<double> HeardMusicPosition() const;
 
 private:
     MixerDevice() = default;
@@ -56,9 +59,13 @@ private:
     std::vector<std::uint64_t> _tickets;  // per channel: the play it carries
     std::uint64_t _nextTicket = 1;
     int _bytesPerSecond = 0;
+    int _bytesPerFrame = 0;
     // Written by OnMixed on the audio thread, read on the game's.
     std::atomic<std::uint64_t> _lastMixCounter = 0;  // SDL's performance counter at the last mix
     std::atomic<double> _lastMixSeconds = 0.0;       // that buffer's length
+    std::atomic<bool> _musicRestarted = false;       // set by CountMusicFrom, taken by the next mix
+    std::atomic<double> _musicStart = 0.0;           // seconds into the song the count starts at
+    std::atomic<std::uint64_t> _musicFrames = 0;     // mixed since then while the music played
 };
 
 // Mixer volumes run from 0 to 128.

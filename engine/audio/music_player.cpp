@@ -53,6 +53,7 @@ bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     if (track->music && Mix_PlayMusic(track->music, loop ? -1 : 0) != 0) return false;
     const double start = fromSeconds > 0.0 ? fromSeconds : 0.0;
     if (track->music && start > 0.0) Mix_SetMusicPosition(start);
+    if (track->music) _device->CountMusicFrom(start);
     _current = id;
     track->state = State::Playing;
     track->position = start;
@@ -140,7 +141,7 @@ void MusicPlayer::Advance(double seconds) {
     Track* track = Find(_current);
     if (!track || track->state != State::Playing) return;
     track->position += seconds;
-    _heard.Advance(seconds, track->music ? _device->HeardMusicPosition(*track->music) : std::nullopt);
+    _heard.Advance(seconds, track->music && _followDevice ? _device->HeardMusicPosition() : std::nullopt);
     const bool streamEnded = track->music && !Mix_PlayingMusic();
     const bool clockEnded = !track->music && track->position >= track->seconds;
     if (track->loop && clockEnded && track->seconds > 0.0) {

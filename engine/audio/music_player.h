@@ -58,6 +58,11 @@ public:
     double HeardPosition(TrackId id) const;
     // How long the music takes to reach the speakers (0 in a silent run).
     double OutputLatency() const;
+    // Whether HeardPosition follows an audio device's clock: a device plays the music and the
+    // frames run on real time. On a fixed frame clock the device's time has nothing to do with
+    // the frames', and the heard clock runs on the frames alone.
+    bool HearsDevice() const { return _device && _followDevice; }
+    void FollowDevice(bool follow) { _followDevice = follow; }
     double Duration(TrackId id) const;
     std::size_t TrackCount() const { return _tracks.size(); }
 
@@ -84,6 +89,7 @@ private:
     TrackId _nextId = 1;
     TrackId _current = 0;  // the track that holds the music stream
     MusicClock _heard;     // of the current track
+    bool _followDevice = true;
 };
 
 }  // namespace engine

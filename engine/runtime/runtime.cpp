@@ -71,7 +71,9 @@ Runtime::Runtime(RuntimeOptions options)
     _world->MakeActive();
     AddPresentation(*this);
     AddSystem(std::make_unique<PhysicsSystem>(*_world));
-    AddSystem(std::make_unique<AudioSystem>(*_world, _resources, _options.headless));
+    auto audio = std::make_unique<AudioSystem>(*_world, _resources, _options.headless);
+    audio->Music().FollowDevice(!_options.fixedDeltaSeconds);
+    AddSystem(std::move(audio));
     for (const Status& registered : {RegisterAudioTypes(_types), RegisterAnimationTypes(_types),
                                      RegisterParticleTypes(_types), RegisterPhysicsTypes(_types)}) {
         if (!registered) LogError("Runtime - " + registered.GetError().Describe());
