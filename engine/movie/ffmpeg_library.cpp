@@ -7,16 +7,11 @@
 namespace engine {
 namespace {
 
-// A library handle closed when the table it was opened for is not completed.
-class LibraryHandle {
+// An opened library. It is never closed, not even when the table stays incomplete: FFmpeg's
+// dependencies keep what their constructors allocated in their own globals, and unloading them
+// would only turn that into leaks.
+class Library {
 public:
-    LibraryHandle() = default;
-    LibraryHandle(const LibraryHandle&) = delete;
-    LibraryHandle& operator=(const LibraryHandle&) = delete;
-    ~LibraryHandle() {
-        if (_handle) dlclose(_handle);
-    }
-
     Status Open(const std::string& name) {
         _name = name;
         _handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -32,9 +27,6 @@ public:
         if (function) return Status::Success();
         return Error{_name + " has no function " + symbol};
     }
-
-    // Keeps the library loaded for the rest of the process.
-    void Keep() { _handle = nullptr; }
 
 private:
     std::string _name;
@@ -52,7 +44,7 @@ FfmpegLibraryNames FfmpegLibraryNames::Built() {
 }
 
 Result<FfmpegLibrary> LoadFfmpeg(const FfmpegLibraryNames& names) {
-    LibraryHandle avutil, avcodec, avformat, swscale, swresample;
+    Library avutil, avcodec, avformat, swscale, swresample;
     for (const auto& [handle, name] :
          {std::pair{&avutil, &names.avutil}, std::pair{&avcodec, &names.avcodec},
           std::pair{&avformat, &names.avformat}, std::pair{&swscale, &names.swscale},
@@ -64,7 +56,6 @@ Result<FfmpegLibrary> LoadFfmpeg(const FfmpegLibraryNames& names) {
     if (Status found = library.Find(#function, table.function); !found) return found.GetError();
     NUKLETS_FFMPEG_FUNCTIONS(NUKLETS_FFMPEG_FIND)
 #undef NUKLETS_FFMPEG_FIND
-    for (LibraryHandle* handle : {&avutil, &avcodec, &avformat, &swscale, &swresample}) handle->Keep();
     return table;
 }
 

@@ -72,7 +72,7 @@ struct FfmpegLibraryNames {
 };
 
 // Opens the libraries and looks every function up; the error names the library that did not
-// load or the function it lacks. The libraries stay loaded once the table is complete.
+// load or the function it lacks. What it opened stays loaded either way.
 Result<FfmpegLibrary> LoadFfmpeg(const FfmpegLibraryNames& names);
 
 // The process's table, loaded at the first call from the built names. A failure is logged once
