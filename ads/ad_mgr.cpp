@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "app/define/string_define.h"
 #include "app/define/ui_message.h"
 #include "engine/core/log.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/services/platform_services.h"
+#include "engine/services/simulation_texts.h"
 #include "progress/game_mgr.h"
+#include "tables/table_helper.h"
+#include "ui/localization_mgr.h"
 
 namespace Framework::AD {
 namespace {
@@ -15,6 +19,22 @@ namespace {
 using DEFINE::UI_MESSAGE;
 
 constexpr double kBannerPollSeconds = 0.5;
+
+// The simulated vendor screens in the player's language, in the order of their string ids.
+engine::SimulationTexts SimulationTexts() {
+    engine::SimulationTexts texts;
+    std::string* const fields[] = {&texts.banner,      &texts.videoTitle,  &texts.videoNote,
+                                   &texts.skip,        &texts.reviewTitle, &texts.reviewBody,
+                                   &texts.reviewLater, &texts.reviewRate};
+    int id = DEFINE::STRING_DEFINE::STRING_SIMULATION_FIRST;
+    for (std::string* field : fields) {
+        // Without the string table (a bare test world) the vendor screens keep their English.
+        if (Table::TableHelper::GetStringTable(id))
+            *field = Localization::LocalizationMgr::Instance().GetStringByStringTable(id);
+        ++id;
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -25,6 +45,7 @@ bool ADMgr::Initialize(engine::Node* refParent) {
     ads.SetListener(this);
     ads.Initialize(_settings.GameId(), _settings.isTestAd);
     ads.SetBannerPosition(engine::BannerPosition::TopCenter);
+    LocalizeSimulations();
     UI::UIOutlets::PlugAds(*this);
     return true;
 }
@@ -38,6 +59,10 @@ void ADMgr::OnDestroy() {
     // The service outlives this manager: it must not call back into a manager that is gone.
     if (engine::PlatformServices* services = _services.Get()) services->Ads().SetListener(nullptr);
     ComponentSingleton::OnDestroy();
+}
+
+void ADMgr::LocalizeSimulations() {
+    Services().SetSimulationTexts(SimulationTexts());
 }
 
 engine::PlatformServices& ADMgr::Services() {

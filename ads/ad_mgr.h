@@ -45,6 +45,8 @@ public:
     // Attaches under the root, listens to the ad service and starts it with the chosen game id,
     // the banner at the top centre; becomes the screens' ad manager.
     bool Initialize(engine::Node* refParent) override;
+    // Gives the simulated vendor screens their words in the running language (Initialize does).
+    void LocalizeSimulations();
     // Releases the manager, then hides and destroys the banner.
     void Terminate() override;
     void OnDestroy() override;

@@ -9,8 +9,10 @@
 #include "app/game_types.h"
 #include "app/main_frame.h"
 #include "app/startup_notice.h"
+#include "app_root/not_saved_notice.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/host/quit_signal.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/runtime/runtime.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kStartupLine = "GameApp OnCreate - ";
 
 // One manager's place in the start-up: how it starts and what the line says when it does not.
 struct StartupStep {
+    std::string_view name;
     std::string_view failure;
     bool (*start)(engine::Node* root);
 };
@@ -45,17 +48,21 @@ bool StartTables(engine::Node*) {
 }
 
 const StartupStep kStartupSteps[] = {
-    {"SceneMgr Init fail!", [](engine::Node* root) { return Scene::SceneMgr::Instance().Initialize(root); }},
-    {"EffectMgr Init fail!",
+    {"SceneMgr", "SceneMgr Init fail!",
+     [](engine::Node* root) { return Scene::SceneMgr::Instance().Initialize(root); }},
+    {"EffectMgr", "EffectMgr Init fail!",
      [](engine::Node* root) { return Effect::EffectMgr::Instance().Initialize(root); }},
-    {"DataTableMgr Load Files fail!", StartTables},
-    {"LocalizationMgr Init fail!",
+    {"DataTableMgr", "DataTableMgr Load Files fail!", StartTables},
+    {"LocalizationMgr", "LocalizationMgr Init fail!",
      [](engine::Node* root) { return Localization::LocalizationMgr::Instance().Initialize(root); }},
-    {"GameMgr Init fail!", [](engine::Node* root) { return GameMgr::Instance().Initialize(root); }},
-    {"UIMgr Load Files fail!", [](engine::Node* root) { return UI::UIMgr::Instance().Initialize(root); }},
-    {"SoundMgr Load Files fail!",
+    {"GameMgr", "GameMgr Init fail!",
+     [](engine::Node* root) { return GameMgr::Instance().Initialize(root); }},
+    {"UIMgr", "UIMgr Load Files fail!",
+     [](engine::Node* root) { return UI::UIMgr::Instance().Initialize(root); }},
+    {"SoundMgr", "SoundMgr Load Files fail!",
      [](engine::Node* root) { return Sound::SoundMgr::Instance().Initialize(root); }},
-    {"ADMgr Load Files fail!", [](engine::Node* root) { return AD::ADMgr::Instance().Initialize(root); }},
+    {"ADMgr", "ADMgr Load Files fail!",
+     [](engine::Node* root) { return AD::ADMgr::Instance().Initialize(root); }},
 };
 
 // The shutdown, in order. A manager whose start-up never ran is skipped.
@@ -90,7 +97,14 @@ void GameApp::OnCreate() {
         return;
     }
     Common::CommonData::Instance();
-    if (const std::optional<std::string> stopped = RunStartup()) {
+    const std::optional<std::string> stopped = RunStartup();
+    if (_quitDuringStartup) {
+        // The player asked to quit: no failure to show, nothing runs, and nothing is saved.
+        _startupStopped = true;
+        if (engine::Runtime* runtime = GetWorld().GetServices().runtime) runtime->RequestQuit(0);
+        return;
+    }
+    if (stopped) {
         // The application stays open for the player to read why; the run still ends in failure.
         _startupStopped = true;
         ShowStartupFailure(*rRoot, *stopped);
@@ -110,6 +124,7 @@ std::optional<std::string> GameApp::RunStartup() {
         return std::string(fallback);
     };
     for (const StartupStep& step : kStartupSteps) {
+        if (QuitBefore(step.name)) return std::nullopt;
         try {
             if (!step.start(rRoot)) {
                 engine::LogError(std::string(kStartupLine) + std::string(step.failure));
@@ -121,7 +136,17 @@ std::optional<std::string> GameApp::RunStartup() {
             return std::string(error.what());
         }
     }
+    (void)QuitBefore("the first scene");
     return std::nullopt;
+}
+
+bool GameApp::QuitBefore(std::string_view next) {
+    if (!engine::QuitSignalPending()) return false;
+    engine::LogInfo(std::string(kStartupLine) + "quit requested (" +
+                    std::string(engine::PendingQuitSignalName()) + "): start-up stopped before " +
+                    std::string(next));
+    _quitDuringStartup = true;
+    return true;
 }
 
 void GameApp::OnStart() {
@@ -129,7 +154,12 @@ void GameApp::OnStart() {
     if (_startupStopped) return;
     UI::SetPlayReportFile(_launch.reportFile);
     if (_launch.seed) engine::Random::Shared().Seed(*_launch.seed);
-    if (_launch.language) GameMgr::Instance().SetLanguage(*_launch.language);
+    if (_launch.language) {
+        GameMgr::Instance().SetLanguage(*_launch.language);
+        AD::ADMgr::Instance().LocalizeSimulations();
+    }
+    if (engine::Runtime* runtime = GetWorld().GetServices().runtime; runtime && runtime->NotSaved())
+        ShowNotSavedNotice(GetWorld(), *runtime->NotSaved());
     if (_launch.autoplay) {
         if (auto* bot = GetNode().AddComponent<Play::AutoPlayer>())
             bot->SetQuitAfterResult(_launch.directPlay.has_value());

@@ -47,12 +47,16 @@ public:
 
 private:
     // Nothing when every manager started; otherwise what stopped the start-up, for the player.
+    // With a quit asked for (SIGINT, SIGTERM), it stops before the next step and says so.
     std::optional<std::string> RunStartup();
+    // True, with a line naming the step not begun, when a quit signal is pending.
+    bool QuitBefore(std::string_view next);
 
     engine::Node* rRoot = nullptr;
     int _LoadSceneIndex = -1;
     bool bPaused = false;
     bool _startupStopped = false;
+    bool _quitDuringStartup = false;
     LaunchOptions _launch;
 };
 

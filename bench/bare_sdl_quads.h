@@ -32,6 +32,7 @@ public:
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             _textures.push_back(texture);
         }
+        DrawFrame();  // the renderer's queue grows to the frame once, as the engine's has
     }
     ~BareSdlQuads() {
         for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);

@@ -104,7 +104,12 @@ BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameDraw(benchmark::State& state) {
     StageMap& map = Map();
     if (!map.Reached()) return state.SkipWithError("the game did not reach its stage map");
+    for (int i = 0; i < 3; ++i) map.Drawing().DrawWorld();  // settled, as the bare loop is
+    const std::uint64_t before = bench_support::g_allocations.load();
     for (auto _ : state) map.Drawing().DrawWorld();
+    state.counters["heap_allocations_per_frame"] =
+        static_cast<double>(bench_support::g_allocations.load() - before) /
+        static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(map.Drawing().LastDrawCount());
 }
 BENCHMARK(BM_StageMapFrameDraw)->Unit(benchmark::kMicrosecond);

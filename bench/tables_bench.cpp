@@ -1,8 +1,9 @@
 // Loading all thirteen tables with the game's loader against a bare pugixml parse of the same
-// files, over generated tables of realistic size (3,000 note-chart rows of two 301-entry arrays,
-// 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both sides read the
-// files from disk on every iteration. After the runs it prints the time ratio and the peak heap of
-// one load (every malloc of the program counted) besides the process's peak RSS.
+// files, over generated tables of realistic size (1,000, 3,000 and 6,000 note-chart rows of two
+// 301-entry arrays, 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both
+// sides read the files from disk on every iteration. Each run reports the peak heap of one load
+// (every malloc of the program counted); after the runs it prints the time ratio at each size, the
+// growth of the loader's peak heap per note row, and the process's peak RSS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -51,7 +53,7 @@ std::string Phrase(std::size_t language, std::size_t id) {
     return std::string(words[language]) + " " + std::to_string(id) + " - " + std::string(words[language]);
 }
 
-void WriteAllTables(const std::filesystem::path& folder) {
+void WriteAllTables(const std::filesystem::path& folder, std::size_t noteRows) {
     std::filesystem::create_directories(folder);
     const auto name = [](std::string_view prefix, std::size_t i) {
         return std::string(prefix) + std::to_string(i);
@@ -110,7 +112,7 @@ void WriteAllTables(const std::filesystem::path& folder) {
             .Text("Soundtrack", name("Sound/element/tone_", i))
             .Number("Unit", i);
     });
-    WriteTable(folder, "NoteTable", bench_support::kNoteRows, bench_support::NoteRow);
+    WriteTable(folder, "NoteTable", noteRows, bench_support::NoteRow);
     WriteTable(folder, "SongTable", 40, [&](std::size_t i, RowWriter& row) {
         row.Number("ID", i).Number("Level", 1 + i * 2).Number("Line", i % 3).Number("NameIDX", 3000 + i);
         row.Number("MaxScore2Line", 90000).Number("MaxScore4Line", 120000).Number("MaxScore6Line", 150000);
@@ -185,10 +187,10 @@ void WriteAllTables(const std::filesystem::path& folder) {
 // The generated resources root: written on first use, removed with everything in it at exit.
 class GeneratedTables {
 public:
-    GeneratedTables()
+    explicit GeneratedTables(std::size_t noteRows)
         : _root(std::filesystem::temp_directory_path() /
-                ("nuklets-tables-bench-" + std::to_string(::getpid()))) {
-        WriteAllTables(_root / "Table");
+                ("nuklets-tables-bench-" + std::to_string(::getpid()) + "-" + std::to_string(noteRows))) {
+        WriteAllTables(_root / "Table", noteRows);
     }
     ~GeneratedTables() {
         std::error_code ignored;
@@ -203,14 +205,17 @@ private:
     std::filesystem::path _root;
 };
 
-const std::filesystem::path& Root() {
-    static const GeneratedTables tables;
-    return tables.Root();
+// The tables with `noteRows` note-chart rows, written on first use.
+const std::filesystem::path& Root(std::size_t noteRows) {
+    static std::map<std::size_t, std::unique_ptr<GeneratedTables>> written;
+    std::unique_ptr<GeneratedTables>& tables = written[noteRows];
+    if (!tables) tables = std::make_unique<GeneratedTables>(noteRows);
+    return tables->Root();
 }
 
-void GameLoad() {
+void GameLoad(const std::filesystem::path& root) {
     engine::LogCapture quiet;
-    engine::ResourceLoader resources(Root());  // fresh, so that every load reads the files
+    engine::ResourceLoader resources(root);  // fresh, so that every load reads the files
     Framework::Table::DataTableMgr& tables = Framework::Table::DataTableMgr::Instance();
     tables.Initialize(nullptr);
     tables.SetResources(&resources);
@@ -222,9 +227,9 @@ void GameLoad() {
     tables.Terminate();
 }
 
-void BareParse() {
+void BareParse(const std::filesystem::path& root) {
     for (std::string_view table : kTables) {
-        std::ifstream stream(Root() / "Table" / (std::string(table) + ".xml"), std::ios::binary);
+        std::ifstream stream(root / "Table" / (std::string(table) + ".xml"), std::ios::binary);
         std::ostringstream contents;
         contents << stream.rdbuf();
         const std::string text = std::move(contents).str();
@@ -236,17 +241,19 @@ void BareParse() {
 }
 
 // Heap high-water mark of one call above what was in use before it.
-std::size_t PeakHeapOf(void (*load)()) {
+using Load = void (*)(const std::filesystem::path& root);
+
+std::size_t PeakHeapOf(Load load, const std::filesystem::path& root) {
     const std::size_t before = bench_support::g_heapNow;
     bench_support::g_heapPeak = before;
-    load();
+    load(root);
     return bench_support::g_heapPeak - before;
 }
 
-void Measure(benchmark::State& state, void (*load)()) {
-    Root();
-    for (auto _ : state) load();
-    state.counters["peak_heap_MiB"] = static_cast<double>(PeakHeapOf(load)) / (1024.0 * 1024.0);
+void Measure(benchmark::State& state, Load load) {
+    const std::filesystem::path& root = Root(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) load(root);
+    state.counters["peak_heap_MiB"] = static_cast<double>(PeakHeapOf(load, root)) / (1024.0 * 1024.0);
 }
 
 void BM_GameLoader(benchmark::State& state) {
@@ -255,23 +262,50 @@ void BM_GameLoader(benchmark::State& state) {
 void BM_BarePugixml(benchmark::State& state) {
     Measure(state, BareParse);
 }
-// Repeated, since a whole load allocates and frees some 300 MB and the machine's noise shows.
-BENCHMARK(BM_GameLoader)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BarePugixml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+constexpr std::array<std::int64_t, 3> kNoteRowCounts = {1000, 3000, 6000};
 
-// Prints as usual and keeps each benchmark's median time (or its single run) for the ratio.
+// Repeated, since a whole load allocates and frees a great deal and the machine's noise shows.
+void NoteRowCounts(benchmark::internal::Benchmark* benchmark) {
+    for (const std::int64_t rows : kNoteRowCounts) benchmark->Arg(rows);
+    benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_GameLoader)->Apply(NoteRowCounts);
+BENCHMARK(BM_BarePugixml)->Apply(NoteRowCounts);
+
+// Prints as usual and keeps each benchmark's median time and peak heap (or its single run's) by
+// name and size, for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figures {
+        double time = 0;
+        double peakHeapMiB = 0;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!median && run.run_type != Run::RT_Iteration) continue;
+            const auto peak = run.counters.find("peak_heap_MiB");
+            figures[run.run_name.function_name + "/" + run.run_name.args] = {
+                run.GetAdjustedRealTime(), peak == run.counters.end() ? 0.0 : double(peak->second)};
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    const Figures* Find(std::string_view function, std::int64_t rows) const {
+        const auto it = figures.find(std::string(function) + "/" + std::to_string(rows));
+        return it == figures.end() ? nullptr : &it->second;
+    }
+    std::map<std::string, Figures> figures;
 };
+
+// The growth of a benchmark's peak heap per note row between the smallest and the largest size.
+void PrintGrowth(const RatioReporter& reporter, std::string_view function) {
+    const RatioReporter::Figures* small = reporter.Find(function, kNoteRowCounts.front());
+    const RatioReporter::Figures* large = reporter.Find(function, kNoteRowCounts.back());
+    if (!small || !large) return;
+    const double rows = static_cast<double>(kNoteRowCounts.back() - kNoteRowCounts.front());
+    std::printf("%.*s peak heap growth: %.2f KiB per note row\n", static_cast<int>(function.size()),
+                function.data(), (large->peakHeapMiB - small->peakHeapMiB) * 1024.0 / rows);
+}
 
 }  // namespace
 
@@ -279,11 +313,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto game = reporter.times.find("BM_GameLoader");
-    const auto bare = reporter.times.find("BM_BarePugixml");
-    if (game != reporter.times.end() && bare != reporter.times.end()) {
-        std::printf("game loader / bare pugixml parse: %.2fx\n", game->second / bare->second);
+    for (const std::int64_t rows : kNoteRowCounts) {
+        const RatioReporter::Figures* game = reporter.Find("BM_GameLoader", rows);
+        const RatioReporter::Figures* bare = reporter.Find("BM_BarePugixml", rows);
+        if (!game || !bare) continue;
+        std::printf(
+            "%lld note rows: game loader / bare pugixml parse %.2fx; peak heap %.1f MiB against %.1f MiB\n",
+            static_cast<long long>(rows), game->time / bare->time, game->peakHeapMiB, bare->peakHeapMiB);
     }
+    PrintGrowth(reporter, "BM_GameLoader");
+    PrintGrowth(reporter, "BM_BarePugixml");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS of the process: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

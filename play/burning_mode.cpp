@@ -93,6 +93,10 @@ void BurningMode::SetBurningGage(float value) {
     if (engine::Node* full = _objBurningFX.Get(); full && !full->ActiveSelf()) full->SetActive(true);
 }
 
+void BurningMode::FillGauge(int goodHits, int totalKeys) {
+    if (auto value = GaugeValue(goodHits, totalKeys, _rules.gagePercent)) SetBurningGage(*value);
+}
+
 bool BurningMode::GaugeFull() const {
     const engine::Slider* gauge = _gageBurning.Get();
     return gauge && gauge->Value() >= gauge->MaxValue();
@@ -182,7 +186,7 @@ void BurningMode::SpawnBurningUnit(const Table::ExpTable* exp) {
     if (engine::Text* taps = _txtBurningClickCount.Get()) taps->SetText(std::to_string(_burnigResponCount));
 }
 
-bool BurningMode::Update(float smoothDeltaTime, double now, std::uint32_t burningSeconds) {
+bool BurningMode::Update(float smoothDeltaTime, double now) {
     if (_burningReady) return false;
     const float step = kBurningSpeed * smoothDeltaTime;
     for (const DEFINE::stBurningUnit& flying : _listBurningItem) {
@@ -191,7 +195,7 @@ bool BurningMode::Update(float smoothDeltaTime, double now, std::uint32_t burnin
                                                                         flying._vTargetDirection.y * step});
         }
     }
-    return now - _startBuringTime >= static_cast<double>(burningSeconds);
+    return now - _startBuringTime >= static_cast<double>(_rules.seconds);
 }
 
 void BurningMode::Stop() {

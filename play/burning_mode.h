@@ -37,12 +37,22 @@ public:
     // needs `gagePercent` percent of its notes for a full gauge; none when it needs none.
     static std::optional<float> GaugeValue(int goodHits, int totalKeys, std::uint32_t gagePercent);
 
+    // What the song asks of the mode: the percent of its notes that fill the gauge (0: the gauge
+    // never fills) and the seconds of tapping.
+    struct SongRules {
+        std::uint32_t gagePercent = 0;
+        std::uint32_t seconds = 0;
+    };
+
     // Finds the mode's controls in the screen's template and hides them.
     void Bind(const UIBase& screen);
+    void SetSongRules(SongRules rules) { _rules = rules; }
     // Not in the mode, an empty gauge shown and the mode's controls hidden, as at a fresh set-up.
     void ShowFresh();
     // The gauge at `value`; a full gauge shows its effect.
     void SetBurningGage(float value);
+    // The gauge after `goodHits` Great and Perfect hits of `totalKeys` notes, by the song's rules.
+    void FillGauge(int goodHits, int totalKeys);
     bool GaugeFull() const;
 
     bool Ready() const { return _burningReady; }
@@ -63,12 +73,13 @@ public:
     void SpawnBurningUnit(const Table::ExpTable* exp);
     // Moves the creatures by the smoothed frame time (nothing judges them against the music);
     // true when the song's burning time is over at `now`.
-    bool Update(float smoothDeltaTime, double now, std::uint32_t burningSeconds);
+    bool Update(float smoothDeltaTime, double now);
     // The tapping ends; the creatures vanish.
     void Stop();
     void Destroy(engine::World& world);
 
 private:
+    SongRules _rules;
     bool _burningReady = false;
     bool _burningTime = false;
     double _startBuringTime = 0.0;

@@ -34,25 +34,24 @@ void EffectMgr::Init() {
     sleepEffectDic.clear();
 }
 
-EffectMgr::Element EffectMgr::PlayEffect(std::string_view name, engine::Node* parent, Vec3 pos, Vec3 rotate,
-                                         Vec3 scale, Vec3 targetPos, eEffectType effectType, bool /*bLoop*/) {
+EffectMgr::Element EffectMgr::PlayEffect(std::string_view name, const EffectPlacement& placement) {
     Element effect = TakeSleeping(name);
     if (!effect) effect = MakeElement(name);
     if (!effect) return nullptr;
     engine::Node& node = *effect->ParticleObj();
-    effect->_effectType = effectType;
+    effect->_effectType = placement.type;
     effect->_autoRelease = true;
-    effect->_targetPos = targetPos;
+    effect->_targetPos = placement.targetPos;
     effect->_depth = kEffectZ;
-    const Vec3 placed{pos.x, pos.y, kEffectZ};
-    if (effectType == eEffectType::EFFECT_TYPE_TARGET_MOVE)
-        effect->_targetDir = (targetPos - placed).Normalized();
+    const Vec3 placed{placement.pos.x, placement.pos.y, kEffectZ};
+    if (placement.type == eEffectType::EFFECT_TYPE_TARGET_MOVE)
+        effect->_targetDir = (placement.targetPos - placed).Normalized();
 
-    node.SetParent(parent);
+    node.SetParent(placement.parent);
     if (!node.Parent()) node.SetParent(noParentsEffectPool.Get());
     node.SetWorldPosition({placed.x, placed.y});
-    node.SetLocalRotation(rotate.z);
-    node.SetLocalScale({scale.x, scale.y});
+    node.SetLocalRotation(placement.rotate.z);
+    node.SetLocalScale({placement.scale.x, placement.scale.y});
 
     autoReleaseEffectDic[node.Name()].push_back(effect);
     node.SetActive(true);

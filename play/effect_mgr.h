@@ -64,6 +64,16 @@ private:
     float _depth = 0.0f;
 };
 
+// Where and how an effect plays: by default under the pool node, unturned, full size and fixed.
+struct EffectPlacement {
+    engine::Node* parent = nullptr;
+    Vec3 pos;  // its z is always EffectMgr::kEffectZ
+    Vec3 rotate;
+    Vec3 scale{1, 1, 1};
+    Vec3 targetPos;  // where a target-move effect heads
+    eEffectType type = eEffectType::EFFECT_TYPE_FIX;
+};
+
 class EffectMgr final : public Misc::ComponentSingleton<EffectMgr>, public Interface::ICommonMgr {
 public:
     static constexpr std::string_view kTypeName = "Framework.Effect.EffectMgr";
@@ -80,14 +90,14 @@ public:
     // Empty pools again (instances in them are forgotten, not destroyed).
     void Init();
 
-    // Plays `name` at `pos` (its z is always kEffectZ). Without a parent it hangs under the pool
-    // node. bLoop changes nothing: the template says whether the particles loop. Null when the
-    // template is missing (logged by the resource manager) or the name is empty.
-    Element PlayEffect(std::string_view name, engine::Node* parent, Vec3 pos, Vec3 rotate, Vec3 scale,
-                       Vec3 targetPos, eEffectType effectType, bool bLoop);
-    // How every caller of the game plays: no parent, no turn, full size, a fixed effect.
+    // Plays `name` as placed; the template says whether its particles loop. Null when the template
+    // is missing (logged by the resource manager) or the name is empty.
+    Element PlayEffect(std::string_view name, const EffectPlacement& placement);
+    // How every caller of the game plays: at `pos`, placed by default.
     Element PlayEffect(std::string_view name, Vec3 pos) {
-        return PlayEffect(name, nullptr, pos, {}, {1, 1, 1}, {}, eEffectType::EFFECT_TYPE_FIX, false);
+        EffectPlacement placement;
+        placement.pos = pos;
+        return PlayEffect(name, placement);
     }
     // Makes sure `count` instances of `name` sleep in its pool, so that the first plays during a
     // stage instantiate nothing.

@@ -1,5 +1,5 @@
-// The play screen's records: one note, one key unit, the touch state of a lane, one line group,
-// the top creature and one burning creature. Plain data owned by the play screen; Init() restores
+// The play screen's records: one note, one key unit, the touch state of a lane, one line group
+// and one burning creature. Plain data owned by the play screen; Init() restores
 // the defaults a fresh record has.
 #pragma once
 
@@ -13,7 +13,6 @@
 #include "engine/object/node.h"
 
 namespace engine {
-class Animator;
 class Image;
 class Material;
 }  // namespace engine
@@ -83,12 +82,6 @@ struct stProgressGroup {
     std::array<engine::Handle<engine::Node>, 2> _objTouch;
 
     void Init() { *this = stProgressGroup{}; }
-};
-
-struct stTopUnit {
-    engine::Handle<engine::Node> _objNuklet;
-    engine::Handle<engine::Animator> _animNuklet;
-    eAnimState _animState = eAnimState::ANIM_STATE_IDLE;
 };
 
 // One creature sent flying by a tap in burning mode.

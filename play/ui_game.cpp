@@ -1,5 +1,6 @@
-// The play screen's life cycle and set-up: entering, the stage's dressing, the count-down, the
-// start of play and of the music, the restart's reset and the end of the screen.
+// The play screen's life cycle and set-up: entering, its controls found by name and bound, the
+// stage's dressing, the count-down, the start of play and of the music, the restart's reset and the
+// end of the screen.
 #include "play/ui_game.h"
 
 #include <algorithm>
@@ -9,31 +10,20 @@
 #include "app/common_function.h"
 #include "app/game_types.h"
 #include "app/resource_mgr.h"
-#include "engine/animation/animation_player.h"
-#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/music_player.h"
 #include "engine/core/log.h"
 #include "engine/object/world.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
 #include "engine/util/random.h"
 #include "play/chart_builder.h"
 #include "play/effect_mgr.h"
-#include "play/game_unit.h"
-#include "play/play_textures.h"
 #include "progress/game_mgr.h"
 #include "sound/sound_mgr.h"
 #include "tables/rows/exp_table.h"
-#include "tables/rows/item_table.h"
 #include "tables/rows/song_table.h"
 #include "tables/rows/stage_table.h"
-#include "tables/rows/unit_table.h"
 #include "tables/table_helper.h"
-#include "ui/image_from_texture.h"
 #include "ui/ui_mgr.h"
 
 namespace Framework::UI {
@@ -51,10 +41,6 @@ constexpr int kMaskPicks = 5;
 constexpr std::string_view kTutorialKey = "InGame";
 
 }  // namespace
-
-UIGame::UIGame() {
-    _listGameSpeedValue.reserve(4);
-}
 
 float UIGame::StartingSpeed() {
     const int chosen = GameMgr::Instance().Play().NoteSpeed();
@@ -94,25 +80,60 @@ void UIGame::ApplicationOnPause(bool pause) {
     }
 }
 
+bool UIGame::RegisterControls() {
+    if (engine::Node* effectPoint = FindControl("eff_point")) {
+        const Table::StageTable* stage =
+            Table::TableHelper::GetStageTable(GameMgr::Instance().Play().CurrentStage());
+        if (stage) {
+            if (engine::Node* layer =
+                    Resource::ResourceMgr::Instance().InstantiateUI("Prefabs/UI/" + stage->m_szStageEffect)) {
+                layer->SetParent(effectPoint);
+                layer->SetLocalPosition({0.0f, 0.0f});
+                layer->SetLocalScale({1.0f, 1.0f});
+                InitUIControls(UIROOT());
+            }
+        }
+    }
+
+    _lanes.Bind(*this);
+    _hud.Bind(*this);
+    _objActiveUnitPool = FindControl("ActiveUnitPool");
+
+    _objPause = FindControl("btn_Pause");
+    _objResume = FindControl("btn_Resume");
+    ButtonAddListner("btn_Pause", [this] { OnBtnClickPause(); });
+    ButtonAddListner("btn_Resume", [this] { OnBtnClickResume(); });
+    ButtonAddListner("btn_Menu", [this] { OnBtnClickMenu(); });
+    SetPauseButtons(false);
+    _dropDownSpeed = FindControl<engine::Dropdown>("Dropdown_speed");
+    if (engine::Dropdown* speed = _dropDownSpeed.Get()) {
+        speed->AddValueChangedListener([this](int value) { DropdownSpeedValueChange(value); });
+    }
+
+    _burning.Bind(*this);
+    _items.Bind(*this);
+
+    _lanes.ShowTip(!GameMgr::Instance().DoTutorial(kTutorialKey));
+    return true;
+}
+
+void UIGame::SetPauseButtons(bool paused) {
+    if (engine::Node* pause = _objPause.Get()) pause->SetActive(!paused);
+    if (engine::Node* resume = _objResume.Get()) resume->SetActive(paused);
+}
+
 void UIGame::InitData() {
-    _moveSpeed = kMoveSpeed;
     GameMgr& game = GameMgr::Instance();
     _lanes.Reset();
     _expTable = TableHelper::GetExpTable(game.UserLevel());
-    _listGameSpeedValue = {1, 2, 3, 4};
-    _gameStart = _gamePause = false;
-    _startTime = 0.0;
-    _gameSpeed = StartingSpeed();
-    _gameTotalTime = 0.0f;
+    _timeline.Reset(StartingSpeed());
 }
 
 void UIGame::InitStage(int nStage) {
     GameMgr& game = GameMgr::Instance();
     _judge.Reset();
-    _showEndPopup = false;
     _lastScore.reset();
-    _startBGMTime = kLeadInAtSpeed1 / _gameSpeed +
-                    static_cast<float>(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT) / 100.0f;
+    _timeline.Prepare(game.NoteSync() - COMMON_DEFINE::NOTE_SYNC_DEFAULT);
     _field.Reset();
 
     _currStageTable = TableHelper::GetStageTable(nStage);
@@ -126,6 +147,8 @@ void UIGame::InitStage(int nStage) {
         return;
     }
     _judge.SetPoints({_currSongTable->m_dwGood, _currSongTable->m_dwGreat, _currSongTable->m_dwPerfect});
+    _burning.SetSongRules(
+        {.gagePercent = _currSongTable->m_dwBurningGage, .seconds = _currSongTable->m_dwBurningTime});
 
     int maskPick = 0;
     if (game.Play().IsUseItem(kMaskedNoteItem)) {
@@ -134,38 +157,15 @@ void UIGame::InitStage(int nStage) {
     BuildChart(maskPick);
     PrewarmEffects();
 
-    const std::string creature = Common::CommonFunction::_SplitFileName(_currStageTable->m_szNuklet);
-    if (engine::Node* instance = Resource::ResourceMgr::Instance().GetCreature(creature)) {
-        _objNuklet = instance;
-        instance->SetParent(_topUnit._objNuklet.Get());
-        instance->SetLocalPosition({0.0f, 0.0f});
-        instance->SetLocalScale({1.0f, 1.0f});
-        _topUnit._animNuklet = instance->GetComponentInSubtree<engine::Animator>();
-    }
-
+    _hud.Dress(*_currStageTable);
     _lanes.Dress();
-    _gameTotalTime = static_cast<float>(_currSongTable->m_dwEndtime);
+    _timeline.SetEnd(static_cast<float>(_currSongTable->m_dwEndtime));
     _audioBGM = Resource::ResourceMgr::Instance().GetAudioClip(_currSongTable->m_szSoundFile);
-
-    const std::string* backgrounds[] = {
-        &_currStageTable->m_szBadBackground, &_currStageTable->m_szGoodBackground,
-        &_currStageTable->m_szGreatBackground, &_currStageTable->m_szPerfectBackground};
-    for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
-        SetImageFromTexture(_imgComboBack[grade].Get(), GetTexture(*backgrounds[grade]));
-    }
-    SetImageFromTexture(_imgBack.Get(), GetTexture(_currStageTable->m_szNormalBackground));
-    InitTopAnimState(_currStageTable);
     _items.DressUsedItems(game.Play().ListItem());
     _items.DressClearAll(game.GetItemCount(ItemBar::kClearAllItem),
                          _lanes.LineGroup(_lanes.LowestActiveGroup()));
     ShowPlayField();
-    if (engine::Text* combo = _txt_combo.Get()) combo->SetText("0");
-    if (engine::Text* score = _txt_score.Get()) score->SetText("0");
-    // Room for every press and for every note leaving at once, so that play allocates nothing.
-    _timing.Reset(static_cast<std::size_t>(_judge.TotalKeyCount()) * 2);
-    _leftZone.clear();
-    _leftZone.reserve(static_cast<std::size_t>(_judge.TotalKeyCount()));
-    _fieldMoment = FrameClock();
+    PrepareJudging();
 }
 
 void UIGame::BuildChart(int maskPick) {
@@ -212,60 +212,44 @@ void UIGame::PrewarmEffects() {
     for (std::string_view name : names) effects->Prewarm(name, kPrewarmedEffects);
 }
 
-// What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
 void UIGame::ShowPlayField() {
     if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(true);
-    if (engine::Node* combo = _objCombo.Get()) combo->SetActive(true);
-    for (std::size_t grade = 0; grade < _imgComboBack.size(); ++grade) {
-        if (engine::Image* back = _imgComboBack[grade].Get()) back->GetNode().SetActive(false);
-        if (engine::Node* caption = _imgComboText[grade].Get()) caption->SetActive(false);
-    }
+    _hud.ShowFresh();
     _burning.ShowFresh();
     for (int lane = 0; lane < kLanes; ++lane) _lanes.HideLights(lane);
 }
 
-void UIGame::InitTopAnimState(const Table::StageTable* stage) {
-    if (!stage) return;
-    const std::pair<engine::AnimationPlayer*, const std::string*> players[] = {
-        {_tlAnimation.Get(), &stage->m_szStageAniL}, {_trAnimation.Get(), &stage->m_szStageAniR}};
-    for (const auto& [player, clipName] : players) {
-        if (!player) continue;
-        if (!player->HasClip(*clipName)) {
-            if (auto clip = Resource::ResourceMgr::Instance().GetAnimationClip(*clipName)) {
-                player->AddClip(std::move(clip), *clipName);
-            }
-        }
-        player->SetWrapMode(*clipName, engine::WrapMode::Once);
-    }
+void UIGame::HidePlayField() {
+    _items.Hide();
+    if (engine::Node* pool = _objActiveUnitPool.Get()) pool->SetActive(false);
+    _hud.HideForBurning();
+    _lanes.HideLines();
 }
 
 engine::Routine UIGame::CountDown() {
-    engine::Text* label = _txt_countdown.Get();
-    if (label) label->GetNode().SetActive(true);
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {
-        if (engine::Text* text = _txt_countdown.Get())
-            text->SetText(std::to_string(static_cast<int>(end - FrameClock()) + 1));
+        _hud.ShowCountdown(static_cast<int>(end - FrameClock()) + 1);
         co_await engine::NextFrame{};
     }
-    if (engine::Text* text = _txt_countdown.Get()) text->SetText("START");
+    _hud.ShowStartCaption();
     co_await engine::WaitSeconds{kStartCaptionSeconds};
-    if (engine::Text* text = _txt_countdown.Get()) text->GetNode().SetActive(false);
+    _hud.HideCountdown();
     StartGame();
 }
 
 void UIGame::StartGame() {
-    _gameStart = true;
-    _startTime = FrameClock();
+    _timeline.Start(FrameClock());
     // Scripted timing runs place their presses by this moment (unscaled, as scripts count).
     engine::LogInfo("UIGame - the notes' clock starts at " + std::to_string(GetWorld().Time().RealTime()) +
-                    " s, speed " + std::to_string(_gameSpeed));
+                    " s, speed " + std::to_string(_timeline.Speed()));
     if (GameMgr::Instance().GetOption(eOption::OPTION_SOUND))
         StartRoutine(std::string(kMusicRoutine), PlayBGM());
 }
 
 engine::Routine UIGame::PlayBGM() {
-    co_await engine::WaitSeconds{_startBGMTime > 0.0f ? _startBGMTime : 0.0};
+    const float leadIn = _timeline.LeadIn();
+    co_await engine::WaitSeconds{leadIn > 0.0f ? leadIn : 0.0};
     if (!_currSongTable) co_return;
     engine::AudioSystem* audio = engine::AudioSystem::Of(GetWorld());
     if (!audio) co_return;
@@ -279,7 +263,7 @@ engine::Routine UIGame::PlayBGM() {
     _musicID = track.Value();
     // The wait ends on a frame, a little after the music was due; starting that much into the song
     // keeps the music on the notes' beat.
-    const double late = Elapsed() - static_cast<double>(_startBGMTime);
+    const double late = Elapsed() - static_cast<double>(leadIn);
     audio->Music().Play(_musicID, false, late > 0.0 ? late : 0.0);
 }
 
@@ -298,9 +282,7 @@ void UIGame::ResetData() {
     }
     StopAllRoutines();
     SetPauseButtons(false);
-    _gameStart = _gamePause = false;
-    _startTime = 0.0;
-    _gameSpeed = StartingSpeed();
+    _timeline.Reset(StartingSpeed());
     _lanes.ReleaseAll();
     if (engine::Dropdown* speed = _dropDownSpeed.Get()) speed->SetValue(0);
     GetWorld().Time().SetTimeScale(1.0f);
@@ -310,9 +292,15 @@ void UIGame::DestroyPlayObjects() {
     engine::World& world = GetWorld();
     _field.Destroy(world);
     _burning.Destroy(world);
-    if (engine::Node* creature = _objNuklet.Get()) world.Destroy(*creature);
-    _objNuklet.Reset();
-    _topUnit._animNuklet.Reset();
+    _hud.DestroyCreature(world);
+}
+
+int UIGame::MusicID() const {
+    return _musicID;
+}
+
+engine::Node* UIGame::ActiveUnitPool() const {
+    return _objActiveUnitPool.Get();
 }
 
 }  // namespace Framework::UI

@@ -6,17 +6,16 @@
 // the progress saved and the result popup opened, possibly after burning mode.
 //
 // Its parts own their state: the note field (notes and their motion), the judge (grades, combo,
-// score) and the chart builder. The screen's own code is split by concern: ui_game.cpp (life cycle
-// and set-up), ui_game_controls.cpp, ui_game_motion.cpp, ui_game_input.cpp, ui_game_judgement.cpp,
-// ui_game_end.cpp, ui_game_burning.cpp and ui_game_items.cpp.
+// score), the timeline (start, pause, speed, end), the lanes, the display around them (PlayHud), the
+// item bar and burning mode. The screen wires them together, one concern a file, and each of its
+// fields is used by at most two of them: ui_game.cpp (life cycle, controls and set-up),
+// ui_game_motion.cpp (the frame loop, the timeline, pause), ui_game_input.cpp (touches, keys, lanes),
+// ui_game_judgement.cpp (the notes in motion and their judgement), ui_game_timing.cpp, ui_game_end.cpp,
+// ui_game_burning.cpp and ui_game_items.cpp.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,19 +31,18 @@
 #include "play/item_bar.h"
 #include "play/lane_keys.h"
 #include "play/note_field.h"
+#include "play/play_hud.h"
 #include "play/play_judge.h"
 #include "play/play_records.h"
+#include "play/play_timeline.h"
 #include "play/press_timing.h"
 #include "play/score_rules.h"
 #include "ui/play_screen.h"
 #include "ui/ui_screen_base.h"
 
 namespace engine {
-class AnimationPlayer;
 class AudioClip;
 class Dropdown;
-class Text;
-class Texture;
 struct Touch;
 }  // namespace engine
 
@@ -52,7 +50,6 @@ namespace Framework::Table {
 struct ExpTable;
 struct SongTable;
 struct StageTable;
-struct UnitTable;
 }  // namespace Framework::Table
 
 namespace Framework::UI {
@@ -66,23 +63,18 @@ public:
     static constexpr int kLanes = DEFINE::COMMON_DEFINE::MAX_KEY_UNIT;
     static constexpr int kLineGroups = DEFINE::COMMON_DEFINE::TOTAL_LINE_GROUP;
     static constexpr int kSlotsPerLane = NoteField::kSlotsPerLane;
-    static constexpr float kMoveSpeed = 128.0f;  // canvas units per second at speed 1
     static constexpr float kDefaultGameSpeed = 2.0f;
-    static constexpr float kLeadInAtSpeed1 = 5.3515625f;  // 685 units at 128 units per second
     static constexpr float kCountDownSeconds = 3.0f;
     static constexpr float kStartCaptionSeconds = 0.5f;
     static constexpr float kHoldTickSeconds = 0.1f;
     static constexpr int kVibrationMilliseconds = 100;
     static constexpr std::size_t kPrewarmedEffects = 6;
-    static constexpr float kEndDelayAfterLastNote = 3.0f;
     // The last element: the unit cap of burning mode.
     static constexpr int kLastUnit = DEFINE::COMMON_DEFINE::MAX_NUKLET_COUNT;
     static constexpr std::string_view kCountDownRoutine = "CountDown";
     static constexpr std::string_view kMusicRoutine = "PlayBGM";
     static constexpr std::string_view kBurningRoutine = "StartBurning";
     static constexpr std::string_view kBurningMusic = "Sound/backsound/burning-1";
-
-    UIGame();
 
     // UIBase.
     bool OnEnter() override;
@@ -97,13 +89,16 @@ public:
     // Set-up (ui_game.cpp).
     void InitData();
     void InitStage(int nStage);
-    void InitTopAnimState(const Table::StageTable* stage);
     void StartGame();
     void ResetData();
     void DestroyPlayObjects();
 
-    // Motion (ui_game_motion.cpp).
+    // The frame loop, the timeline and pause (ui_game_motion.cpp).
     void DropdownSpeedValueChange(int nValue);
+    // Lanes take no input once the play has ended, nor while a popup covers them.
+    bool LanesTakeInput() const;
+    void GamePause();
+    void GameResume() override;
 
     // Input (ui_game_input.cpp).
     void CheckPhoneInput();
@@ -126,18 +121,12 @@ public:
     DEFINE::eColliderState ContactAt(const DEFINE::stGameUnit& note, double playMoment) const;
     // When the note's centre reaches its zone's centre, at its speed.
     double BeatOf(const DEFINE::stGameUnit& note) const;
-    const HitTiming& Timing() const { return _timing; }
 
     // Judgement, combo and score (ui_game_judgement.cpp), used by the notes' contacts.
     // A note that left its zone unplayed: a miss, once the frame's input is read.
     void ProcessColliderExit(DEFINE::stGameUnit& record);
-    // Lanes take no input once the play has ended, nor while a popup covers them.
-    bool LanesTakeInput() const;
-    // Misses every note a long frame carried past its zone without a contact.
-    void MissPassedNotes();
     void ProcessColliderPickExit(DEFINE::stGameUnit& record);
     void AddComboPoint(DEFINE::eColliderState state);
-    void UpdateComboState(DEFINE::eColliderState state);
     // The effect of a long note's hold tick, at its zone.
     void PlayHoldTickEffect(const DEFINE::stGameUnit& record);
 
@@ -149,133 +138,135 @@ public:
     void UpdateBurning();
     void StopBurning();
 
-    // Items, pause, restart, leaving (ui_game_items.cpp).
+    // Items, the pause buttons, restart, leaving (ui_game_items.cpp).
     void OnInGameItemClick(int nIDX, bool bNeedCalcGage);
     void OnBtnClickPause();
     void OnBtnClickResume();
     void OnBtnClickMenu();
-    void GamePause();
-    void GameResume() override;
     void GameRestart() override;
     void GotoStage() override;
 
     // What the bot, the report and the tests read.
-    bool GameStarted() const { return _gameStart; }
-    bool GamePaused() const { return _gamePause; }
-    bool BurningReady() const { return _burning.Ready(); }
-    bool BurningRunning() const { return _burning.Running(); }
-    bool EndHandled() const { return _showEndPopup; }
-    float GameSpeed() const { return _gameSpeed; }
-    float StartBGMTime() const { return _startBGMTime; }
-    float GameTotalTime() const { return _gameTotalTime; }
-    double StartTime() const { return _startTime; }
-    int MusicID() const { return _musicID; }
-    const PlayJudge& Judge() const { return _judge; }
-    int ComboCount() const { return _judge.ComboCount(); }
-    int MaxCombo() const { return _judge.MaxCombo(); }
-    int HitCount(DEFINE::eComboGrade grade) const { return _judge.HitCount(grade); }
-    int TotalKeyCount() const { return _judge.TotalKeyCount(); }
-    int RemoveKeyCount() const { return _judge.RemoveKeyCount(); }
-    int LongNoteAddPoint() const { return _judge.LongNoteAddPoint(); }
-    int BurningTapCount() const { return _burning.Taps(); }
-    const std::vector<int>& ActiveKeys() const { return _lanes.Active(); }
-    const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const {
-        return _field.Active(lineGroup, side);
-    }
-    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const { return _field.At(lane, slot); }
-    engine::Node* KeyNode(int lane) const { return _lanes.Key(lane); }
-    bool LanePressed(int lane) const { return _lanes.Pressed(lane); }
-    bool TipShown() const { return _lanes.TipShown(); }
-    bool KeyHintShown(int lane) const { return _lanes.KeyHintShown(lane); }
-    engine::Node* GoalNode(int lineGroup) const { return _lanes.Goal(lineGroup); }
-    engine::Node* ActiveUnitPool() const { return _objActiveUnitPool.Get(); }
-    engine::Image* BurningImage() const { return _burning.Image(); }
-    engine::Slider* BurningGauge() const { return _burning.Gauge(); }
+    bool GameStarted() const;
+    bool GamePaused() const;
+    bool BurningReady() const;
+    bool BurningRunning() const;
+    bool EndHandled() const;
+    float GameSpeed() const;
+    float StartBGMTime() const;
+    float GameTotalTime() const;
+    double StartTime() const;
+    int MusicID() const;
+    const PlayJudge& Judge() const;
+    const HitTiming& Timing() const;
+    int ComboCount() const { return Judge().ComboCount(); }
+    int MaxCombo() const { return Judge().MaxCombo(); }
+    int HitCount(DEFINE::eComboGrade grade) const { return Judge().HitCount(grade); }
+    int TotalKeyCount() const { return Judge().TotalKeyCount(); }
+    int RemoveKeyCount() const { return Judge().RemoveKeyCount(); }
+    int LongNoteAddPoint() const { return Judge().LongNoteAddPoint(); }
+    int BurningTapCount() const;
+    const std::vector<int>& ActiveKeys() const;
+    const std::vector<DEFINE::stGameUnit*>& ActiveNotes(int lineGroup, int side) const;
+    const DEFINE::stGameUnit* NoteAt(int lane, int slot) const;
+    engine::Node* KeyNode(int lane) const;
+    bool LanePressed(int lane) const;
+    bool TipShown() const;
+    bool KeyHintShown(int lane) const;
+    engine::Node* GoalNode(int lineGroup) const;
+    engine::Node* ActiveUnitPool() const;
+    engine::Image* BurningImage() const;
+    engine::Slider* BurningGauge() const;
     // The score of this play once it has ended.
-    const std::optional<PlayScore>& LastScore() const { return _lastScore; }
+    const std::optional<PlayScore>& LastScore() const;
 
 private:
     // Set-up steps.
     void BuildChart(int maskPick);
     void PrewarmEffects();
+    // What burning mode hides comes back on every set-up, so a restart after it starts as fresh.
     void ShowPlayField();
+    void HidePlayField();
     engine::Routine CountDown();
     engine::Routine PlayBGM();
     void ReleaseMusic();
+    void SetPauseButtons(bool paused);
 
-    // Motion.
-    void UpdateUnitPos();
-    void CheckUnitActive();
+    // The frame loop.
     double Elapsed() const;
     double FrameClock() const;
     // The speed a play starts at: the one the launch chose, or the default.
     static float StartingSpeed();
-    float UnitsPerSecond() const { return _moveSpeed * _gameSpeed; }
+    float UnitsPerSecond() const;
+    // Ends the play once its time is over (through burning mode when the gauge is full).
+    void CheckPlayEnd(double elapsed);
 
     // Input.
     void HandleTouchBegan(const engine::Touch& touch);
     void HandleTouchEnded(const engine::Touch& touch);
     void ReleaseLane(int lane, double playMoment);
-    void PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment);
-    void PressMiss(int lane);
+    // The first play's tip goes once the first note is judged, or at the end.
+    void HideTip();
 
-    // Judgement helpers.
+    // The notes in motion and their judgement.
+    // For a fresh play: no note has left its zone, no press is timed, the notes stand now.
+    void PrepareJudging();
+    // Before moving, the notes a long frame carried past their zones are missed.
+    void MoveNotes();
+    // Misses every note a long frame carried past its zone without a contact.
+    void MissPassedNotes();
+    void ActivateDueNotes(double elapsed);
+    // True once, when every note of the chart has been resolved.
+    bool TakeAllResolved();
+    // A press of the lane at the moment: the note it hits, else a miss; true when it hit.
+    bool PressLane(int lane, double playMoment);
+    // A release of the lane at the moment ends the hold it was playing.
+    void ReleaseHold(int lane, double playMoment);
+    void PressHit(DEFINE::stGameUnit& note, int lane, const NoteAtPress& place, double playMoment);
+    void PressMiss();
+    // The clear-all item: every note in motion a Perfect hit; false when none was in motion.
+    bool ClearNotesInMotion(bool fillGauge);
     void ResolveNote(DEFINE::stGameUnit& note);
     void ResolveLeftNotes();
     void MissLeftNote(DEFINE::stGameUnit& record);
-    void CrossFadeCreature(std::string_view state);
-    void RestartSideAnimation(int side);
-    void ShowScore();
-    void ReportPlay(const PlayTally& tally, const PlayScore& score) const;
+    void ShowCombo(DEFINE::eColliderState state);
 
     // Burning.
     engine::Routine StartBurning();
     void StartBurningOnce();
+    // The song is over: burning mode when the gauge is full, else the end.
+    void FinishSong();
+    // A touch at the point while burning mode runs is a tap for it: true when it was.
+    bool TapBurning(engine::Vec2 point);
 
-    // Items and pause.
-    void SetPauseButtons(bool paused);
+    // Items.
+    // A touch at the point on a shown clear-all button uses the item.
+    void UseClearAllAt(engine::Vec2 point);
+    // The item's key works while its buttons show, that is while the player owns one.
+    void UseClearAllByKey();
+
+    void ReportPlay(const PlayTally& tally, const PlayScore& score) const;
 
     const Table::StageTable* _currStageTable = nullptr;
     const Table::SongTable* _currSongTable = nullptr;
-    engine::Handle<engine::Image> _imgBack;
+    const Table::ExpTable* _expTable = nullptr;
     engine::Handle<engine::Node> _objActiveUnitPool;
-    engine::Handle<engine::Text> _txt_countdown;
-    std::array<engine::Handle<engine::Image>, 4> _imgComboBack;
-    // Captions are shown and hidden only, whatever draws them.
-    std::array<engine::Handle<engine::Node>, 4> _imgComboText;
-    engine::Handle<engine::Text> _txt_combo;
-    engine::Handle<engine::Text> _txt_score;
     engine::Handle<engine::Node> _objPause;
     engine::Handle<engine::Node> _objResume;
-    engine::Handle<engine::Node> _objCombo;
-    std::shared_ptr<const engine::AudioClip> _audioBGM;
     engine::Handle<engine::Dropdown> _dropDownSpeed;
-    engine::Handle<engine::AnimationPlayer> _tlAnimation;
-    engine::Handle<engine::AnimationPlayer> _trAnimation;
-    engine::Handle<engine::Node> _objNuklet;
-    std::array<engine::Handle<engine::Node>, 2> _fxPoint;
-    ItemBar _items;
-    NoteField _field;
-    DEFINE::stTopUnit _topUnit;
+    std::shared_ptr<const engine::AudioClip> _audioBGM;
+    int _musicID = -1;
+
+    PlayTimeline _timeline;
+    PlayHud _hud;
     LaneKeys _lanes;
-    std::vector<int> _listGameSpeedValue;
-    bool _gameStart = false;
-    bool _gamePause = false;
-    double _startTime = 0.0;
-    float _moveSpeed = kMoveSpeed;
-    float _gameSpeed = kDefaultGameSpeed;
-    float _startBGMTime = 0.0f;
-    float _gameTotalTime = 0.0f;
+    NoteField _field;
     PlayJudge _judge;
     HitTiming _timing;
+    ItemBar _items;
+    BurningMode _burning;
     std::vector<DEFINE::stGameUnit*> _leftZone;  // notes that left their zones in this frame's steps
     double _fieldMoment = 0.0;                   // the play-clock moment the notes stand at
-    int _musicID = -1;
-    bool _showEndPopup = false;
-
-    BurningMode _burning;
-
-    const Table::ExpTable* _expTable = nullptr;
     std::optional<PlayScore> _lastScore;
 };
 

@@ -7,18 +7,21 @@
 #include "engine/object/world.h"
 #include "play/ui_game.h"
 #include "progress/game_mgr.h"
-#include "tables/rows/song_table.h"
 #include "tables/table_helper.h"
 
 namespace Framework::UI {
 
 void UIGame::CheckBurningGage() {
-    if (!_currSongTable) return;
-    const int goodHits = _judge.HitCount(DEFINE::eComboGrade::COMBO_GREAT) +
-                         _judge.HitCount(DEFINE::eComboGrade::COMBO_PERFECT);
-    if (auto value =
-            BurningMode::GaugeValue(goodHits, _judge.TotalKeyCount(), _currSongTable->m_dwBurningGage)) {
-        _burning.SetBurningGage(*value);
+    const int goodHits =
+        HitCount(DEFINE::eComboGrade::COMBO_GREAT) + HitCount(DEFINE::eComboGrade::COMBO_PERFECT);
+    _burning.FillGauge(goodHits, TotalKeyCount());
+}
+
+void UIGame::FinishSong() {
+    if (_burning.GaugeFull()) {
+        StartBurningOnce();
+    } else {
+        GamePlayEnd();
     }
 }
 
@@ -38,11 +41,7 @@ engine::Routine UIGame::StartBurning() {
     _burning.Begin(_expTable, units, unitCount);
     ReleaseMusic();
     SoundPlay(kBurningMusic, true, true);
-    _items.Hide();
-    for (engine::Node* hidden : {_objCombo.Get(), _objActiveUnitPool.Get(), _objNuklet.Get()}) {
-        if (hidden) hidden->SetActive(false);
-    }
-    _lanes.HideLines();
+    HidePlayField();
 
     const double end = FrameClock() + kCountDownSeconds;
     while (FrameClock() <= end) {
@@ -52,15 +51,42 @@ engine::Routine UIGame::StartBurning() {
     _burning.Run(FrameClock());
 }
 
+bool UIGame::TapBurning(engine::Vec2 point) {
+    if (!_burning.Running()) return false;
+    if (_burning.IsTapOn(point)) {
+        PlayClickSound();
+        _burning.SpawnBurningUnit(_expTable);
+    }
+    return true;
+}
+
 void UIGame::UpdateBurning() {
-    const std::uint32_t seconds = _currSongTable ? _currSongTable->m_dwBurningTime : 0;
-    if (_burning.Update(GetWorld().Time().SmoothDeltaTime(), FrameClock(), seconds) && _currSongTable)
-        StopBurning();
+    if (_burning.Update(GetWorld().Time().SmoothDeltaTime(), FrameClock())) StopBurning();
 }
 
 void UIGame::StopBurning() {
     _burning.Stop();
     GamePlayEnd();
+}
+
+bool UIGame::BurningReady() const {
+    return _burning.Ready();
+}
+
+bool UIGame::BurningRunning() const {
+    return _burning.Running();
+}
+
+int UIGame::BurningTapCount() const {
+    return _burning.Taps();
+}
+
+engine::Image* UIGame::BurningImage() const {
+    return _burning.Image();
+}
+
+engine::Slider* UIGame::BurningGauge() const {
+    return _burning.Gauge();
 }
 
 }  // namespace Framework::UI

@@ -1,5 +1,6 @@
-// The end of a stage: the final score, the experience it earns, the saved progress, the result
-// popup with the player's timing and, for scripted runs, the play report.
+// The end of a stage: the final score, the experience it earns, the saved progress with the
+// player's timing, the result popup showing it and, for scripted runs, the play report.
+#include <cmath>
 #include <string>
 
 #include "app/define/string_define.h"
@@ -37,13 +38,14 @@ void UIGame::GamePlayEnd() {
     game.SetTotalProgressNumber(engine::SaturatingAdd(game.TotalProgressNumber(), 1));
 
     PlayTally tally;
-    tally.keyScore = _judge.StagePlayScore();
+    const PlayJudge& judge = Judge();
+    tally.keyScore = judge.StagePlayScore();
     tally.maxScore =
         _currSongTable ? Table::MaxScoreFor(*_currSongTable, game.Play().CurrentSelectLine()) : 0;
-    tally.hitCount = _judge.HitCounts();
-    tally.totalKeyCount = _judge.TotalKeyCount();
-    tally.longNoteAddPoint = _judge.LongNoteAddPoint();
-    tally.burningTaps = _burning.Taps();
+    tally.hitCount = judge.HitCounts();
+    tally.totalKeyCount = judge.TotalKeyCount();
+    tally.longNoteAddPoint = judge.LongNoteAddPoint();
+    tally.burningTaps = BurningTapCount();
     tally.burningValue = _currSongTable ? _currSongTable->m_dwBurningValue : 0;
     tally.scoreDoubled = game.Play().IsUseItem(kScoreDoublingItem);
     if (tally.scoreDoubled) {
@@ -57,6 +59,12 @@ void UIGame::GamePlayEnd() {
         engine::LogError(saved.GetError().Describe());
     }
     ReportPlay(tally, score);
+    // The note sync moves the music, so only a play with music tells how to set it.
+    if (const std::optional<HitTimingSummary> timing = _timing.Summary();
+        timing && game.GetOption(DEFINE::eOption::OPTION_SOUND)) {
+        game.SetLastPlayTiming({static_cast<int>(std::llround(timing->medianMs)), game.NoteSync()});
+        (void)game.SaveLastPlayTiming();  // a failed save logs itself
+    }
 
     UIMgr& ui = UIMgr::Instance();
     UIPopupBase* popup = ui.AddUIPopup(IResultPopup::kPopupName);
@@ -65,7 +73,7 @@ void UIGame::GamePlayEnd() {
         result->SetScore(score.total);
         result->SetStage(game.Play().CurrentStage());
         std::string calc = ResultCalcText(tally, score);
-        if (const std::optional<HitTimingSummary> timing = _timing.Summary()) {
+        if (const std::optional<HitTimingSummary> timing = Timing().Summary()) {
             calc += "\n" + TimingLine(Localization::LocalizationMgr::Instance().GetStringByStringTable(
                                           DEFINE::STRING_DEFINE::STRING_41),
                                       *timing);
@@ -83,14 +91,18 @@ void UIGame::ReportPlay(const PlayTally& tally, const PlayScore& score) const {
     line.lines = game.Play().LaneCount();
     line.tally = tally;
     line.score = score;
-    line.maxCombo = _judge.MaxCombo();
+    line.maxCombo = MaxCombo();
     line.userLevel = game.UserLevel();
     line.completeStage = game.CompleteStage();
-    line.timing = _timing.Summary();
+    line.timing = Timing().Summary();
     if (engine::Status written = AppendPlayReport(PlayReportFile(), line); !written) {
         engine::LogError(written.GetError().Describe());
         if (engine::AppLifecycle* lifecycle = GetWorld().GetServices().lifecycle) lifecycle->ReportFailure(1);
     }
+}
+
+const std::optional<PlayScore>& UIGame::LastScore() const {
+    return _lastScore;
 }
 
 }  // namespace Framework::UI

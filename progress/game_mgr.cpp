@@ -109,6 +109,7 @@ void GameMgr::LoadData() {
     LoadPairMaps();
     LoadLanguage();
     LoadGradeData();
+    LoadPlayTiming();
 }
 
 void GameMgr::LoadCounters() {
@@ -120,7 +121,7 @@ void GameMgr::LoadCounters() {
     _userExp = ReadParsed(stored, kUserExpKey, ParseUnsigned);
     _lastPlayStageIDX = stored.Read(kLastPlayStageKey);
     _currSongIDX = static_cast<std::uint32_t>(stored.Read(kLastSongIndexKey));
-    _noteSync = stored.Read(kNoteSyncKey);
+    _noteSync = stored.ReadInRange(kNoteSyncKey, kNoteSyncMin, kNoteSyncMax);
     _showReview = stored.Read(kShowReviewKey) == 1;
 }
 
@@ -166,6 +167,14 @@ void GameMgr::LoadPairMaps() {
     constexpr std::string_view kPair = "a key, \"-\" and a number";
     _dicItem = ReadPieces<ItemMap>(stored, kItemKey, kPair, DecodeItemPairs);
     _dicTutorial = ReadPieces<FlagMap>(stored, kTutorialKey, kPair, DecodeFlagPairs);
+}
+
+// Empty until a play has been timed; a text that does not read is dropped, as if none had been.
+void GameMgr::LoadPlayTiming() {
+    const StoredValues stored(Store());
+    const std::string text = stored.Read(kLastPlayTimingKey);
+    _lastPlayTiming = DecodePlayTiming(text);
+    if (!_lastPlayTiming && !text.empty()) StoredValues::WarnUnusable(kLastPlayTimingKey.name, text, "");
 }
 
 // The stored language is the player's choice for this start; without one the device decides, and
@@ -227,6 +236,9 @@ engine::Status GameMgr::SaveItemData() {
 }
 engine::Status GameMgr::SaveTutorialData() {
     return Save("SaveTutorialData", {&GameMgr::WriteTutorials});
+}
+engine::Status GameMgr::SaveLastPlayTiming() {
+    return Save("SaveLastPlayTiming", {&GameMgr::WritePlayTiming});
 }
 
 engine::Status GameMgr::SaveReview() {
@@ -294,6 +306,10 @@ void GameMgr::WriteItems(engine::PreferenceStore& store) const {
 
 void GameMgr::WriteTutorials(engine::PreferenceStore& store) const {
     BatchSetString(store, kTutorialKey.name, EncodePairs(_dicTutorial));
+}
+
+void GameMgr::WritePlayTiming(engine::PreferenceStore& store) const {
+    BatchSetString(store, kLastPlayTimingKey.name, _lastPlayTiming ? EncodePlayTiming(*_lastPlayTiming) : "");
 }
 
 int GameMgr::GetStageScore(int stage) const {

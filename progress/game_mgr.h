@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "progress/current_play.h"
 #include "progress/insertion_ordered_map.h"
 #include "progress/nuklet_collection.h"
+#include "progress/play_timing.h"
 
 namespace engine {
 class PreferenceStore;
@@ -52,6 +54,7 @@ public:
     engine::Status SaveOption();
     engine::Status SaveItemData();
     engine::Status SaveTutorialData();
+    engine::Status SaveLastPlayTiming();
     // Stage progress and quiz statistics back to the start, then SaveData; level, experience,
     // items, settings, tutorials and play time stay.
     engine::Status ResetProgress();
@@ -71,8 +74,12 @@ public:
     void SetLastPlayStage(int stage) { _lastPlayStageIDX = stage; }
     std::uint32_t CurrentSongIDX() const { return _currSongIDX; }
     void SetCurrentSongIDX(std::uint32_t song) { _currSongIDX = song; }
+    // 0 to 500; a stored value outside reads as the neutral 250.
     int NoteSync() const { return _noteSync; }
     void SetNoteSync(int sync) { _noteSync = sync; }
+    // The player's timing in the last play with music and judged presses; none before the first.
+    const std::optional<Progress::PlayTiming>& LastPlayTiming() const { return _lastPlayTiming; }
+    void SetLastPlayTiming(const Progress::PlayTiming& timing) { _lastPlayTiming = timing; }
     int QuizSuccessCount() const { return _quizSuccessCount; }
     void SetQuizSuccessCount(int count) { _quizSuccessCount = count; }
     int QuizTotalCount() const { return _quizTotalCount; }
@@ -130,6 +137,7 @@ private:
     void LoadPositionMaps();
     void LoadPairMaps();
     void LoadGradeData();
+    void LoadPlayTiming();
     DEFINE::eLanguage DeviceLanguage() const;
 
     engine::PreferenceStore* Store() const;
@@ -143,6 +151,7 @@ private:
     void WriteOption(engine::PreferenceStore& store) const;
     void WriteItems(engine::PreferenceStore& store) const;
     void WriteTutorials(engine::PreferenceStore& store) const;
+    void WritePlayTiming(engine::PreferenceStore& store) const;
 
     int _completeStage = 0;
     int _totalGameTime = 0;
@@ -154,6 +163,7 @@ private:
     DEFINE::eLanguage _language = DEFINE::eLanguage::LANG_ENG;
     DEFINE::eLanguage _chosenLanguage = DEFINE::eLanguage::LANG_ENG;
     int _noteSync = 250;
+    std::optional<Progress::PlayTiming> _lastPlayTiming;
     int _quizSuccessCount = 0;
     int _quizTotalCount = 0;
     bool _showReview = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+
+#include "engine/host/quit_signal.h"
 
 namespace Framework::Progress {
 namespace {
@@ -52,11 +55,17 @@ std::string JoinPairs(const Pairs& pairs) {
     return text;
 }
 
+// A stored list may be huge (a damaged or hostile store): a quit asked for while it decodes ends
+// the decoding, and the start-up, which stops before its next step, keeps and saves none of it.
+constexpr std::size_t kPiecesBetweenQuitChecks = 4096;
+
 template <typename Pairs, typename ParseKey>
 Pairs SplitPairs(std::string_view text, std::vector<std::string>& skipped, ParseKey parseKey) {
     Pairs pairs;
     if (text.empty()) return pairs;
+    std::size_t decoded = 0;
     for (std::string_view piece : Split(text, kPairSeparator)) {
+        if (++decoded % kPiecesBetweenQuitChecks == 0 && engine::QuitSignalPending()) break;
         const std::vector<std::string_view> parts = Split(piece, kPartSeparator);
         const auto key = parts.size() == 2 ? parseKey(parts[0]) : std::nullopt;
         const auto value = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;

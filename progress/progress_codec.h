@@ -26,7 +26,8 @@ struct QuizCounts {
     friend bool operator==(QuizCounts, QuizCounts) = default;
 };
 
-// The whole text as a decimal number; none for anything else (signs, spaces, overflow, empty).
+// The whole text as a decimal number, a minus sign allowed; none for anything else (a plus sign,
+// spaces, overflow, empty).
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::uint32_t> ParseUnsigned(std::string_view text);
 

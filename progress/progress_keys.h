@@ -31,5 +31,7 @@ inline constexpr TextKey kStageExpKey{"StageExp", ""};
 inline constexpr TextKey kOptionKey{"Option", "1-1-1-1"};
 inline constexpr TextKey kItemKey{"Item", ""};
 inline constexpr TextKey kTutorialKey{"Tutorial", ""};
+// The last play's timing for the note sync calibration (see play_timing.h); empty before one.
+inline constexpr TextKey kLastPlayTimingKey{"LastPlayTiming", ""};
 
 }  // namespace Framework::Progress

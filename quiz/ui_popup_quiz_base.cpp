@@ -55,6 +55,8 @@ bool UIPopupQuizBase::RegisterControls() {
         choice.imgQuestionNukletEdge = FindControl<engine::Image>(Numbered("edge_", slot + 1));
         choice.objResultAnimSuccess = FindControl(Numbered("O_", slot + 1));
         choice.objResultAnimFail = FindControl(Numbered("X_", slot + 1));
+        if (engine::Image* edge = choice.imgQuestionNukletEdge.Get())
+            choice.tileBesideText = edge->GetNode().LocalPosition();
         ButtonAddListner(Numbered("btn_", slot + 1), [this, slot] { OnBtnClickAnswer(slot); });
     }
     Show(_objReady, true);
@@ -133,8 +135,13 @@ void UIPopupQuizBase::ShowChoice(int slot, const Table::UnitTable& unit) const {
         if (text) text->GetNode().SetActive(asText);
         if (picture) picture->GetNode().SetActive(!asText);
     }
-    SetImageFromTexture(choice.imgQuestionNukletEdge.Get(),
-                        resources.GetTexture2D(GetUnitBackTexture(unit.m_szNukletEdge)));
+    engine::Image* edge = choice.imgQuestionNukletEdge.Get();
+    SetImageFromTexture(edge, resources.GetTexture2D(GetUnitBackTexture(unit.m_szNukletEdge)));
+    // A picture answer has no text beside its tile, so the tile takes the middle of the button.
+    const engine::Vec2 tilePlace =
+        asText ? choice.tileBesideText : engine::Vec2{0.0f, choice.tileBesideText.y};
+    for (engine::Image* part : {edge, picture})
+        if (part) part->GetNode().SetLocalPosition(tilePlace);
 }
 
 void UIPopupQuizBase::HideMarks() const {

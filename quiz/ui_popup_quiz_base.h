@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/object/handle.h"
 #include "engine/routine/routine.h"
 #include "quiz/quiz_draw.h"
@@ -92,6 +93,8 @@ private:
         engine::Handle<engine::Image> imgQuestionNukletEdge;
         engine::Handle<engine::Node> objResultAnimSuccess;
         engine::Handle<engine::Node> objResultAnimFail;
+        // Where the template puts the tile: beside the text of a name or number answer.
+        engine::Vec2 tileBesideText;
     };
     // One choice of the current question: its unit shown in `slot` by the answer type.
     void ShowChoice(int slot, const Table::UnitTable& unit) const;

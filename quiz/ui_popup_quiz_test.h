@@ -12,11 +12,12 @@
 #include "engine/object/handle.h"
 #include "quiz/ui_popup_quiz_base.h"
 #include "tables/rows/quizkind_table.h"
+#include "ui/back_key_popup.h"
 #include "ui/stage_popups.h"
 
 namespace Framework::UI {
 
-class UIPopupQuizTest final : public UIPopupQuizBase, public IQuizTestPopup {
+class UIPopupQuizTest final : public UIPopupQuizBase, public IQuizTestPopup, public IBackKeyPopup {
 public:
     static constexpr std::string_view kTypeName = "Framework.UI.UIPopupQuizTest";
     // The target of a kind whose range the player picks on the map.
@@ -32,6 +33,8 @@ public:
     void OnBtnClickAnswer(int slot) override;
     void OnClickBack();
     void OnClickEnd() { OnClickBack(); }
+    // The back key leaves the test as its back button does.
+    void OnBackKey() override { OnClickBack(); }
 
     int QuizStep() const { return _quizStep; }
     std::uint32_t QuizTotalCount() const { return _quizTotalCount; }

@@ -1,7 +1,9 @@
 #include "stage/ui_popup_settings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "app/define/common_define.h"
@@ -9,11 +11,13 @@
 #include "app/game_types.h"
 #include "engine/object/node.h"
 #include "engine/object/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "progress/game_mgr.h"
 #include "stage/ui_popup_msg_box.h"
+#include "ui/format_text.h"
 #include "ui/localization_mgr.h"
 #include "ui/ui_mgr.h"
 
@@ -23,6 +27,11 @@ namespace Framework::UI {
 namespace {
 
 using DEFINE::eOption;
+
+// The string table's texts of the note timing from the last play.
+constexpr std::uint32_t kCalibrationLine = 4052;
+constexpr std::uint32_t kCalibrationNone = 4053;
+constexpr std::uint32_t kCalibrateButton = 4054;
 
 // The marker number {0} of "on_{0}" / "off_{0}" and the button of each option, by eOption.
 constexpr std::array<std::string_view, UIPopupSettings::kOptionCount> kOptionButtons = {
@@ -40,6 +49,11 @@ std::string UIPopupSettings::SyncValueText(int noteSync) {
     char text[32];
     std::snprintf(text, sizeof text, "%s%d.%02dSec", offset < 0 ? "-" : "", magnitude / 100, magnitude % 100);
     return text;
+}
+
+std::string UIPopupSettings::CalibrationText(std::string_view format, const Progress::PlayTiming& timing) {
+    const std::string median = (timing.medianMs > 0 ? "+" : "") + std::to_string(timing.medianMs);
+    return FormatText(format, {median, SyncValueText(Progress::CalibratedNoteSync(timing))});
 }
 
 void UIPopupSettings::Tick() {
@@ -61,6 +75,11 @@ bool UIPopupSettings::RegisterControls() {
     if (engine::Dropdown* languages = _dropDownLanguage.Get())
         languages->AddValueChangedListener([this](int value) { DropdownLanguageValueChange(value); });
     _txtSyncValue = FindControl<engine::Text>("txt_value");
+    _txtCalibration = FindControl<engine::Text>("txt_sync_calibration");
+    _btnCalibrate = FindControl<engine::Button>("btn_sync_calibrate");
+    if (auto* caption = FindControl<engine::Text>("txt_sync_calibrate"))
+        caption->SetText(Localization::LocalizationMgr::Instance().GetStringByStringTable(kCalibrateButton));
+    ButtonAddListner("btn_sync_calibrate", [this] { OnCalibrateClick(); });
     ButtonAddListner("btn_Reset", [this] { OnResetClick(); });
     ButtonAddListner("btn_Credit", [this] { OnCreditClick(); });
     ButtonAddListner("btn_close_1", [this] { OnPopupEndClick(); });
@@ -76,6 +95,8 @@ void UIPopupSettings::UnRegisterControls() {
     _dropDownLanguage.Reset();
     _sliderSync.Reset();
     _txtSyncValue.Reset();
+    _txtCalibration.Reset();
+    _btnCalibrate.Reset();
 }
 
 bool UIPopupSettings::OnEnter() {
@@ -93,12 +114,14 @@ void UIPopupSettings::InitData() {
         languages->SetValueWithoutNotify(static_cast<int>(game.ChosenLanguage()));
     }
     if (engine::Slider* sync = _sliderSync.Get()) {
-        sync->SetRange(0.0f, 500.0f);
+        sync->SetRange(static_cast<float>(Progress::kNoteSyncMin),
+                       static_cast<float>(Progress::kNoteSyncMax));
         sync->SetValueWithoutNotify(static_cast<float>(game.NoteSync()));
         if (!_syncListening) sync->AddValueChangedListener([this](float value) { NoteSyncChanged(value); });
         _syncListening = true;
     }
     RefreshSyncLabel();
+    RefreshCalibration();
 }
 
 void UIPopupSettings::ShowOption(int option) {
@@ -122,15 +145,42 @@ void UIPopupSettings::DropdownLanguageValueChange(int nValue) {
 }
 
 void UIPopupSettings::NoteSyncChanged(float fValue) {
+    ApplyNoteSync(static_cast<int>(fValue));
+}
+
+void UIPopupSettings::OnCalibrateClick() {
+    const std::optional<Progress::PlayTiming>& timing = GameMgr::Instance().LastPlayTiming();
+    if (!timing || !_clickDelay.Accept()) return;
+    PlayClickSound();
+    const int noteSync = Progress::CalibratedNoteSync(*timing);
+    if (engine::Slider* sync = _sliderSync.Get()) sync->SetValueWithoutNotify(static_cast<float>(noteSync));
+    ApplyNoteSync(noteSync);
+}
+
+void UIPopupSettings::ApplyNoteSync(int noteSync) {
     GameMgr& game = GameMgr::Instance();
-    game.SetNoteSync(static_cast<int>(fValue));
+    game.SetNoteSync(noteSync);
     RefreshSyncLabel();
+    RefreshCalibration();
     (void)game.SaveNoteSync();  // a failed save logs itself
 }
 
 void UIPopupSettings::RefreshSyncLabel() {
     if (engine::Text* label = _txtSyncValue.Get())
         label->SetText(SyncValueText(GameMgr::Instance().NoteSync()));
+}
+
+// No timed play yet, or its timing already set: nothing to press.
+void UIPopupSettings::RefreshCalibration() {
+    const GameMgr& game = GameMgr::Instance();
+    const std::optional<Progress::PlayTiming>& timing = game.LastPlayTiming();
+    const Localization::LocalizationMgr& texts = Localization::LocalizationMgr::Instance();
+    if (engine::Text* line = _txtCalibration.Get()) {
+        line->SetText(timing ? CalibrationText(texts.GetStringByStringTable(kCalibrationLine), *timing)
+                             : texts.GetStringByStringTable(kCalibrationNone));
+    }
+    if (engine::Button* button = _btnCalibrate.Get())
+        button->SetInteractable(timing && Progress::CalibratedNoteSync(*timing) != game.NoteSync());
 }
 
 void UIPopupSettings::OnResetClick() {

@@ -1,7 +1,7 @@
 // Framework::UI::UIPopupSettings: the settings popup of the stage map. Page one switches music,
 // note frames, vibration and sound effects, chooses the language for the next start, tunes the
-// note timing and offers the progress reset behind a message box; page two shows the credits.
-// Every change is saved at once.
+// note timing (by the slider, or from the player's own hits in the last play) and offers the
+// progress reset behind a message box; page two shows the credits. Every change is saved at once.
 #pragma once
 
 #include <array>
@@ -10,11 +10,13 @@
 
 #include "app/define/game_enums.h"
 #include "engine/object/handle.h"
+#include "progress/play_timing.h"
 #include "ui/back_key_popup.h"
 #include "ui/click_delay.h"
 #include "ui/ui_popup_base.h"
 
 namespace engine {
+class Button;
 class Dropdown;
 class Node;
 class Slider;
@@ -35,6 +37,9 @@ public:
 
     // The note timing offset of a NoteSync value: 250 is "0.00Sec", 245 "-0.05Sec", 500 "2.50Sec".
     static std::string SyncValueText(int noteSync);
+    // The line under the slider for a timed play: `format` (string 4052) with {0} the median in
+    // milliseconds, signed, and {1} the note timing it leads to, as the slider's label shows it.
+    static std::string CalibrationText(std::string_view format, const Progress::PlayTiming& timing);
 
     void OnCreate() override { SetTicking(true); }
     void Tick() override;
@@ -49,6 +54,8 @@ public:
     void OnVolumnEffectClick() { ToggleOption(DEFINE::eOption::OPTION_SOUND_EFF); }
     void DropdownLanguageValueChange(int nValue);
     void NoteSyncChanged(float fValue);
+    // Sets the note timing that centres the last play's hits; pressable only when that differs.
+    void OnCalibrateClick();
     void OnResetClick();
     void OnCreditClick();
     void OnExplainEndClick();
@@ -61,6 +68,8 @@ private:
     void ToggleOption(DEFINE::eOption option);
     void ShowOption(int option);
     void RefreshSyncLabel();
+    void RefreshCalibration();
+    void ApplyNoteSync(int noteSync);
     void ShowPage(bool credits);
 
     engine::Handle<engine::Node> _objStep1;
@@ -70,6 +79,8 @@ private:
     engine::Handle<engine::Dropdown> _dropDownLanguage;
     engine::Handle<engine::Slider> _sliderSync;
     engine::Handle<engine::Text> _txtSyncValue;
+    engine::Handle<engine::Text> _txtCalibration;
+    engine::Handle<engine::Button> _btnCalibrate;
     bool _syncListening = false;
     Stage::ClickDelay _clickDelay;
 };

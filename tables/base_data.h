@@ -1,5 +1,5 @@
-// BaseData: one XML node of a table file, with the string cell getters. BaseDataRow adds the
-// number getters; BaseTable the table-level search. A wrapper only lives while its file is read.
+// BaseData: one row of a table file, with the string cell getters. BaseDataRow adds the number
+// getters. A wrapper only lives while its row is read.
 //
 // Cells are the first child element named after the column; a cell's text is its inner text
 // trimmed of white space. An array cell holds one entry per child node, each named "...value...".
@@ -13,27 +13,27 @@
 #include <string>
 #include <string_view>
 
-#include "engine/xml/xml_node.h"
+#include "tables/row_reader.h"
 
 namespace Framework::Table {
 
 class BaseData {
 public:
-    // `sourceName` ("Table/UnitTable.xml") and `rowNumber` (1-based; 0 off the rows) only name the
-    // place in error messages; the source name must outlive the wrapper.
-    explicit BaseData(std::string_view sourceName = {}, int rowNumber = 0)
-        : _sourceName(sourceName), _rowNumber(rowNumber) {}
+    // The current row of `rows`. `sourceName` ("Table/UnitTable.xml") and `rowNumber` (1-based)
+    // only name the place in error messages; the source name must outlive the wrapper.
+    BaseData(RowReader& rows, std::string_view sourceName, int rowNumber)
+        : _rows(&rows), _sourceName(sourceName), _rowNumber(rowNumber) {}
 
-    // False for no node; otherwise keeps the node and tells whether it has child nodes.
-    bool Init(engine::XmlNode node);
+    // Whether the row has child nodes.
+    bool Init() const { return _rows->RowHasChildren(); }
     void Release() {}
-    engine::XmlNode MainNode() const { return _mainNode; }
     std::string_view SourceName() const { return _sourceName; }
 
-    // "<file> row <n> (line <l>): <what>", the text of every table data error raised here.
-    std::string Describe(engine::XmlNode at, std::string_view what) const;
-    // Raises a TableDataError at node `at` of this wrapper's file and row.
-    [[noreturn]] void Fail(engine::XmlNode at, std::string_view what) const;
+    // "<file> row <n> (line <l>): <what>", the text of every table data error raised here; `at` is
+    // an offset into the file.
+    std::string Describe(std::size_t at, std::string_view what) const;
+    // Raises a TableDataError at offset `at` of this wrapper's file and row.
+    [[noreturn]] void Fail(std::size_t at, std::string_view what) const;
 
     // The trimmed text, at most `maxLength` characters (UTF-8 code points); empty cell = "".
     void GetStringData(std::string& dest, std::size_t maxLength, std::string_view name) const;
@@ -42,6 +42,7 @@ public:
                             std::string_view name) const;
 
 protected:
+    std::size_t RowPosition() const { return _rows->RowPosition(); }
     // The trimmed text of number cell `name`; a missing cell logs "_GetData : <name>" and raises.
     // The view lives until the next call on this wrapper.
     std::string_view GetCellText(std::string_view name) const;
@@ -51,30 +52,46 @@ protected:
     void VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount, bool logMissing,
                         Visit&& visit) const;
 
-    [[noreturn]] void FailColumn(engine::XmlNode at, std::string_view column, std::string_view what) const;
+    [[noreturn]] void FailColumn(std::size_t at, std::string_view column, std::string_view what) const;
 
 private:
-    engine::XmlNode FindArrayCell(std::string_view name, bool logMissing) const;
-    void CheckEntry(engine::XmlNode entry, std::string_view name, std::size_t index,
-                    std::size_t maxCount) const;
+    // Opens cell `name`, or raises for a missing one.
+    std::size_t OpenCell(std::string_view name, const char* logMissing) const;
+    // Raises for an entry past `maxCount` or not named "...value...".
+    void CheckEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
+                    std::size_t maxCount) const {
+        // Every shipped entry is named exactly "value".
+        const std::string_view n = entry.name;
+        const bool value =
+            n.size() == 5 && n[0] == 'v' && n[1] == 'a' && n[2] == 'l' && n[3] == 'u' && n[4] == 'e';
+        if (!value || index >= maxCount) FailEntry(entry, name, index, maxCount);
+    }
+    // CheckEntry's checks in full, raising for the first that fails (returns when none does).
+    void FailEntry(const RowReader::Entry& entry, std::string_view name, std::size_t index,
+                   std::size_t maxCount) const;
 
-    engine::XmlNode _mainNode;
+    RowReader* _rows;
     std::string_view _sourceName;
     int _rowNumber = 0;
     mutable std::string _scratch;  // inner text that spans several text nodes
 };
 
-std::string_view TrimCellText(std::string_view text);
+// Without the white space at both ends: ' ', '\t', '\n', '\r', '\v' and '\f'.
+inline std::string_view TrimCellText(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 template <typename Visit>
 void BaseData::VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount,
                               bool logMissing, Visit&& visit) const {
-    const engine::XmlNode cell = FindArrayCell(name, logMissing);
+    const std::size_t cell = OpenCell(name, logMissing ? "_GetArrayData : " : nullptr);
     std::size_t count = 0;
-    for (engine::XmlNode entry = cell.FirstChild(); entry; entry = entry.NextSibling()) {
+    for (RowReader::Entry entry{}; _rows->NextEntry(entry); ++count) {
         CheckEntry(entry, name, count, maxCount);
-        visit(count, TrimCellText(entry.InnerText(_scratch)));
-        ++count;
+        visit(count, TrimCellText(_rows->EntryText(_scratch)));
     }
     if (count < minCount) {
         FailColumn(cell, name,

@@ -9,41 +9,47 @@
 namespace Framework::Table {
 
 template <TableNumber T>
-T BaseDataRow::ToNumber(std::string_view text, std::string_view name) const {
+T BaseDataRow::ToNumber(std::string_view text, std::string_view name, const ColumnRange* range) const {
     T value{};
     if (text.empty()) return value;  // "none", whatever the column's range
-    if (ParsePlainDigits(text, value)) return InRange(value, text, name);
+    if (ParsePlainDigits(text, value)) return InRange(value, text, name, range);
     engine::Result<T> parsed = ParseTableNumber<T>(text);
     if (!parsed) {
         throw TableNumberError(
-            Describe(MainNode(), "column '" + std::string(name) + "': " + parsed.GetError().message));
+            Describe(RowPosition(), "column '" + std::string(name) + "': " + parsed.GetError().message));
     }
-    return InRange(parsed.Value(), text, name);
+    return InRange(parsed.Value(), text, name, range);
 }
 
 template <TableNumber T>
-T BaseDataRow::InRange(T value, std::string_view text, std::string_view name) const {
-    const ColumnRange* range = FindColumnRange(SourceName(), name);
+T BaseDataRow::InRange(T value, std::string_view text, std::string_view name,
+                       const ColumnRange* range) const {
     const auto number = static_cast<double>(value);
     if (!range || (number >= static_cast<double>(range->low) && number <= static_cast<double>(range->high))) {
         return value;
     }
-    throw TableNumberError(Describe(MainNode(), "column '" + std::string(name) + "': " + std::string(text) +
-                                                    " is outside " + std::to_string(range->low) + " to " +
-                                                    std::to_string(range->high)));
+    FailRange(text, name, *range);
+}
+
+void BaseDataRow::FailRange(std::string_view text, std::string_view name, const ColumnRange& range) const {
+    throw TableNumberError(
+        Describe(RowPosition(), "column '" + std::string(name) + "': " + std::string(text) + " is outside " +
+                                    std::to_string(range.low) + " to " + std::to_string(range.high)));
 }
 
 template <TableNumber T>
 void BaseDataRow::GetData(T& value, std::string_view name) const {
     value = T{};  // a cell that raises leaves 0 behind, not the previous value
-    value = ToNumber<T>(GetCellText(name), name);
+    value = ToNumber<T>(GetCellText(name), name, FindColumnRange(SourceName(), name));
 }
 
 template <TableNumber T>
 void BaseDataRow::GetArrayData(std::span<T> array, std::string_view name) const {
     std::fill(array.begin(), array.end(), T{});
-    VisitArrayCell(name, array.size(), array.size(), true,
-                   [&](std::size_t index, std::string_view text) { array[index] = ToNumber<T>(text, name); });
+    const ColumnRange* range = FindColumnRange(SourceName(), name);
+    VisitArrayCell(name, array.size(), array.size(), true, [&](std::size_t index, std::string_view text) {
+        array[index] = ToNumber<T>(text, name, range);
+    });
 }
 
 template void BaseDataRow::GetData(std::uint8_t&, std::string_view) const;

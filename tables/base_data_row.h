@@ -14,6 +14,8 @@
 
 namespace Framework::Table {
 
+struct ColumnRange;
+
 class BaseDataRow : public BaseData {
 public:
     using BaseData::BaseData;
@@ -30,11 +32,13 @@ public:
     }
 
 private:
+    // `range` is the column's (tables/rows/column_ranges.h), or null for any value.
     template <TableNumber T>
-    T ToNumber(std::string_view text, std::string_view name) const;
-    // `value` when its column allows it (tables/rows/column_ranges.h), else a TableNumberError.
+    T ToNumber(std::string_view text, std::string_view name, const ColumnRange* range) const;
+    // `value` when `range` allows it, else a TableNumberError.
     template <TableNumber T>
-    T InRange(T value, std::string_view text, std::string_view name) const;
+    T InRange(T value, std::string_view text, std::string_view name, const ColumnRange* range) const;
+    [[noreturn]] void FailRange(std::string_view text, std::string_view name, const ColumnRange& range) const;
 };
 
 }  // namespace Framework::Table

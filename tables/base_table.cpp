@@ -1,20 +1,6 @@
 #include "tables/base_table.h"
 
 namespace Framework::Table {
-namespace {
-
-std::string_view DescribeEmptyRow(engine::XmlNode node) {
-    switch (node.Kind()) {
-        case engine::XmlNodeKind::Element:
-            return "row has no cells";
-        case engine::XmlNodeKind::Comment:
-            return "a comment among the rows";
-        default:
-            return "text among the rows";
-    }
-}
-
-}  // namespace
 
 engine::XmlNode BaseTable::GetNode(engine::XmlNode node, std::string_view name) {
     // Iterative, so that a deeply nested file cannot exhaust the stack.
@@ -30,13 +16,6 @@ engine::XmlNode BaseTable::GetNode(engine::XmlNode node, std::string_view name) 
         node = node.NextSibling();
     }
     return {};
-}
-
-std::optional<BaseDataRow> BaseTable::Fetch(engine::XmlNode node, int rowNumber) const {
-    if (!node) return std::nullopt;
-    BaseDataRow row(SourceName(), rowNumber);
-    if (!row.Init(node)) row.Fail(node, DescribeEmptyRow(node));
-    return row;
 }
 
 }  // namespace Framework::Table

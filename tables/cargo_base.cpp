@@ -1,9 +1,25 @@
 #include "tables/cargo_base.h"
 
 #include "engine/core/log.h"
+#include "tables/base_data_row.h"
+#include "tables/row_reader.h"
 #include "tables/table_file.h"
 
 namespace Framework::Table {
+namespace {
+
+std::string_view DescribeEmptyRow(engine::XmlToken kind) {
+    switch (kind) {
+        case engine::XmlToken::StartElement:
+            return "row has no cells";
+        case engine::XmlToken::Comment:
+            return "a comment among the rows";
+        default:
+            return "text among the rows";
+    }
+}
+
+}  // namespace
 
 bool CargoBase::LoadTableXMLData(std::string_view fileName) {
     return ReadAndLoad(fileName, "ContainerBase Load xml file error!!");
@@ -23,19 +39,17 @@ bool CargoBase::ReadAndLoad(std::string_view fileName, const std::string& failur
 }
 
 bool CargoBase::LoadRows(const TableFile& file) {
-    const BaseTable* data = file.DataTable();
-    if (!data) {
+    if (!file.HasData()) {
         engine::LogError("no Data");
         return false;
     }
-    std::size_t count = 0;
-    for (engine::XmlNode node = file.DataNode().FirstChild(); node; node = node.NextSibling()) ++count;
-    ReserveRows(count);
-    int rowNumber = 0;
-    for (engine::XmlNode node = file.DataNode().FirstChild(); node; node = node.NextSibling()) {
-        std::optional<BaseDataRow> row = data->Fetch(node, ++rowNumber);
-        AddRow(*row);
-        row->Release();
+    ReserveRows(file.RowCount());
+    RowReader rows(file);
+    for (int rowNumber = 1; rows.NextRow(); ++rowNumber) {
+        BaseDataRow row(rows, file.SourceName(), rowNumber);
+        if (!row.Init()) row.Fail(rows.RowPosition(), DescribeEmptyRow(rows.RowKind()));
+        AddRow(row);
+        row.Release();
     }
     return true;
 }

@@ -49,6 +49,9 @@ struct STRING_DEFINE {
     static constexpr int STRING_40 = 411;
     // The result popup's line on the player's timing: early and late hits, their median.
     static constexpr int STRING_41 = 4051;
+    // The simulated ad and store review screens: banner, video title, video note, skip, review
+    // question, its line, not now, rate.
+    static constexpr int STRING_SIMULATION_FIRST = 4090;
 };
 
 }  // namespace Framework::DEFINE

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/host/quit_signal.h"
 
 namespace engine {
 
@@ -16,6 +19,11 @@ PlatformEvents::~PlatformEvents() {
 }
 
 void PlatformEvents::PollEvents() {
+    if (QuitSignalPending() && !_quitSignalHeard) {
+        _quitSignalHeard = true;
+        LogInfo("PlatformEvents - quit requested (" + std::string(PendingQuitSignalName()) + ")");
+        _application.RequestQuit(0);
+    }
     if (!_initialized) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Dispatch(event);

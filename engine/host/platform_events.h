@@ -1,5 +1,5 @@
-// Reads SDL's event queue: quit requests (window close, SIGINT, SIGTERM) and the pause and
-// focus notifications of the operating system.
+// Reads SDL's event queue and the quit signals: quit requests (window close, SIGINT, SIGTERM) and
+// the pause and focus notifications of the operating system.
 //
 // Other engine modules (input, window) see every event too, through a listener; the game never
 // includes this header, so SDL stays inside the engine. Quit, pause and focus go to the running
@@ -34,6 +34,7 @@ private:
     AppLifecycle& _application;
     std::vector<Listener> _listeners;
     bool _initialized = false;
+    bool _quitSignalHeard = false;
     WindowPause _windowPause;
 };
 

@@ -65,8 +65,9 @@ Status ParticleSystem::Configure(AttributeReader& attributes) {
         return attributes.ErrorAt("maxParticles",
                                   "maxParticles must be 0 to " + std::to_string(kMaxParticlesLimit));
     if (s.size.x < 0.0f || s.size.y < 0.0f) return attributes.ErrorAt("size", "size cannot be negative");
-    // All the room the emitter can ever use, up front: emitting never allocates.
+    // All the room the emitter can ever use, up front: neither emitting nor drawing allocates.
     _particles.reserve(static_cast<std::size_t>(s.maxParticles));
+    _squares.reserve(static_cast<std::size_t>(s.maxParticles));
     return Status::Success();
 }
 

@@ -20,7 +20,8 @@ PlayerData OpenPlayerData(const std::optional<std::filesystem::path>& folder) {
         folder ? Result<std::filesystem::path>(*folder) : DefaultDataFolder();
     if (!chosen) {
         LogError("Runtime - no data folder for the preference store: " + chosen.GetError().Describe());
-        data.notSavedNotice = std::string(kNotSaved) + "there is no data folder.";
+        data.notSaved = NotSavedNotice{
+            NotSavedNotice::Reason::NoDataFolder, {}, std::string(kNotSaved) + "there is no data folder."};
         return data;
     }
     const std::filesystem::path& path = chosen.Value();
@@ -42,12 +43,16 @@ PlayerData OpenPlayerData(const std::optional<std::filesystem::path>& folder) {
     auto store = PreferenceStore::Open(path);
     if (!store) {
         LogError("Runtime - the preference store could not be opened: " + store.GetError().Describe());
-        data.notSavedNotice = std::string(kNotSaved) + store.GetError().Describe();
+        data.notSaved =
+            NotSavedNotice{NotSavedNotice::Reason::StoreUnreadable, path / PreferenceStore::kFileName,
+                           std::string(kNotSaved) + store.GetError().Describe()};
         return data;
     }
     data.store = std::move(store).Value();
     if (data.store->ReadOnly()) {
-        data.notSavedNotice = std::string(kNotSaved) + data.store->File().string() + " is read-only.";
+        data.notSaved =
+            NotSavedNotice{NotSavedNotice::Reason::StoreReadOnly, data.store->File(),
+                           std::string(kNotSaved) + data.store->File().string() + " is read-only."};
     }
     return data;
 }

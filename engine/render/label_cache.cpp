@@ -49,9 +49,13 @@ void MergeCoverage(Bitmap& target, SDL_Surface* glyphs, int left, int top) {
 LabelCache::LabelCache(SDL_Renderer* device, FontLibrary& fonts) : _device(device), _fonts(fonts) {}
 
 LabelCache::~LabelCache() {
-    for (auto& [key, entry] : _entries) {
-        if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
-    }
+    for (auto& [key, entry] : _entries) Release(entry);
+}
+
+void LabelCache::Release(Entry& entry) {
+    if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
+    SDL_FreeSurface(entry.raster.pixels);
+    entry.raster = {};
 }
 
 bool LabelCache::SameLook(const Entry& entry, const LabelRequest& request) {
@@ -106,13 +110,12 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     entry.wrap = request.wrap;
     entry.box = request.box;
     entry.align = request.align;
-    if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
-    entry.raster = {};
+    Release(entry);
 
     const TextStyle style{request.pixelSize, request.bold, request.wrap, request.box.width};
     const FittedText fitted = FitText(_fonts, request.text, style, request.box, request.floorPixelSize);
-    const Bitmap pixels =
-        _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, fitted);
+    entry.pixels = _fonts.Empty() ? BoxText(request.text, style, request.align) : SetInFonts(request, fitted);
+    const Bitmap& pixels = entry.pixels;
     if (pixels.Empty()) return;
     SDL_Texture* texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.Width(), pixels.Height());
@@ -120,7 +123,10 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    entry.raster = {texture, pixels.Width(), pixels.Height()};
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Data()), pixels.Width(),
+                                           pixels.Height(), 32, pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    entry.raster = {texture, surface, ++_serials, pixels.Width(), pixels.Height()};
 }
 
 void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {
@@ -128,7 +134,7 @@ void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {
         const ObjectId owner{static_cast<std::uint32_t>(it->first >> 32),
                              static_cast<std::uint32_t>(it->first)};
         if (Object::Resolve(owner) == nullptr || frame - it->second.lastUsed > idleFrames) {
-            if (it->second.raster.texture) SDL_DestroyTexture(it->second.raster.texture);
+            Release(it->second);
             it = _entries.erase(it);
         } else {
             ++it;

@@ -18,6 +18,7 @@
 #include "engine/render/text_layout.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -39,6 +40,8 @@ struct LabelRequest {
 // The label's pixels: white text on transparent, to be tinted when drawn. Null texture: nothing to show.
 struct LabelRaster {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the same pixels, for drawing it scaled or tinted
+    std::uint64_t serial = 0;       // new each time the label is set, never a texture's
     int width = 0;
     int height = 0;
 };
@@ -68,8 +71,10 @@ private:
         TextBox box;
         TextAlign align = TextAlign::Left;
         std::uint64_t lastUsed = 0;
+        Bitmap pixels;
         LabelRaster raster;
     };
+    static void Release(Entry& entry);
     static bool SameLook(const Entry& entry, const LabelRequest& request);
     // The size in pixels and the box, which change with the canvas scale or layout and not with
     // the owner's change counter.
@@ -82,6 +87,7 @@ private:
     FontLibrary& _fonts;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::size_t _rasterizeCount = 0;
+    std::uint64_t _serials = std::uint64_t{1} << 63;
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/label_cache.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -16,11 +18,46 @@ namespace {
 constexpr float kAxisTolerance = 0.01f;
 // Pre-scaled pictures not drawn for this many frames are let go.
 constexpr std::uint64_t kScaledIdleFrames = 120;
+// Sizes asked for in a frame that are remembered for the next (more go unkept that frame).
+constexpr std::size_t kAskedLimit = 2048;
+// The largest copy scaled through the scratch picture; a larger one is left to the renderer.
+constexpr int kScratchLimit = 4096;
 
 bool WholeTexels(const Rect& source) {
     const auto whole = [](float edge) { return std::abs(edge - std::round(edge)) < kAxisTolerance; };
     return whole(source.x) && whole(source.y) && whole(source.x + source.width) &&
            whole(source.y + source.height);
+}
+
+Rect WholeTexelsAround(const Rect& source) {
+    const float left = std::floor(source.x + kAxisTolerance);
+    const float top = std::floor(source.y + kAxisTolerance);
+    return {left, top, std::ceil(source.x + source.width - kAxisTolerance) - left,
+            std::ceil(source.y + source.height - kAxisTolerance) - top};
+}
+
+// The local rectangle in which `around` shows as `source` shows in `local`: texture columns run
+// with local x, texture rows against local y.
+Rect LocalRectShowing(const Rect& local, const Rect& source, const Rect& around) {
+    const float perColumn = local.width / source.width;
+    const float perRow = local.height / source.height;
+    const float x = local.x - (source.x - around.x) * perColumn;
+    const float y = local.y - (around.y + around.height - source.y - source.height) * perRow;
+    return {x, y, around.width * perColumn, around.height * perRow};
+}
+
+bool EveryPixelOpaque(const Bitmap& pixels) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            if (pixels.At(x, y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t PackedTint(SDL_Color tint) {
+    return static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
+           static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
 }
 
 SDL_Color ToSdl(Color colour) {
@@ -49,24 +86,43 @@ std::shared_ptr<const Texture> MakeMissingPicture() {
 
 }  // namespace
 
+struct Painter::Look {
+    SDL_Rect from;  // texels
+    int width, height;
+    int flip;  // SDL_RendererFlip bits
+    SDL_Color tint;
+};
+
 Painter::Painter(SDL_Renderer* device)
     : _device(device),
       _missing(MakeMissingPicture()),
       _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _askedNow.reserve(kAskedLimit);
+    _askedBefore.reserve(kAskedLimit);
 }
 
 Painter::~Painter() {
     ReleasePicture();
+    for (Scratch& scratch : _scratches) {
+        SDL_FreeSurface(scratch.pixels);
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+    }
     for (auto& [key, scaled] : _scaled) SDL_DestroyTexture(scaled.device);
-    for (auto& [serial, upload] : _uploads) SDL_DestroyTexture(upload.device);
+    for (auto& [serial, upload] : _uploads) {
+        SDL_DestroyTexture(upload.device);
+        SDL_FreeSurface(upload.pixels);
+    }
 }
 
 void Painter::BeginFrame(const CanvasMapping& mapping) {
     _mapping = mapping;
     _drawCount = 0;
     ++_frames;
+    std::swap(_askedNow, _askedBefore);
+    _askedNow.clear();
+    std::sort(_askedBefore.begin(), _askedBefore.end());
     SDL_RenderSetClipRect(_device, nullptr);
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
@@ -106,20 +162,29 @@ bool Painter::OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const {
     return OffClip(low, high);
 }
 
-SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
-    if (auto found = _uploads.find(texture.Serial()); found != _uploads.end()) return found->second.device;
+const Painter::Upload* Painter::DeviceTexture(const Texture& texture) {
+    if (auto found = _uploads.find(texture.Serial()); found != _uploads.end())
+        return found->second.device ? &found->second : nullptr;
     const Bitmap& pixels = texture.Pixels();
-    SDL_Texture* device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            pixels.Width(), pixels.Height());
-    if (device) {
-        SDL_UpdateTexture(device, nullptr, pixels.Data(), pixels.Pitch());
-        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    Upload upload{texture.weak_from_this(), nullptr, nullptr, texture.Serial(), &texture == _missing.get()};
+    upload.device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      pixels.Width(), pixels.Height());
+    if (upload.device) {
+        SDL_UpdateTexture(upload.device, nullptr, pixels.Data(), pixels.Pitch());
+        upload.opaque = EveryPixelOpaque(pixels);
+        // Blending an opaque pixel gives the pixel itself, at several times the cost; only a
+        // see-through tint blends it, and that is drawn from a picture of its own.
+        SDL_SetTextureBlendMode(upload.device,
+                                upload.opaque && _software ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // The checks of the missing picture stay sharp; everything else is filtered.
-        SDL_SetTextureScaleMode(device,
-                                &texture == _missing.get() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(upload.device, upload.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // The texture's own pixels, which it keeps as long as it lives, for scaling without the renderer.
+        upload.pixels =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Data()), pixels.Width(),
+                                               pixels.Height(), 32, pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
     }
-    _uploads.emplace(texture.Serial(), Upload{texture.weak_from_this(), device});
-    return device;
+    const Upload& kept = _uploads.emplace(texture.Serial(), upload).first->second;
+    return kept.device ? &kept : nullptr;
 }
 
 void Painter::ReleaseUnused() {
@@ -134,6 +199,7 @@ void Painter::ReleaseUnused() {
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
             SDL_DestroyTexture(it->second.device);
+            SDL_FreeSurface(it->second.pixels);
             it = _uploads.erase(it);
         } else {
             ++it;
@@ -146,16 +212,18 @@ void Painter::DrawTexture(const Texture& texture, const Rect& source, const Affi
     // A plain coloured rectangle is a fill: stretching a one-texel texture over it costs the
     // software renderer a scaled copy of every pixel.
     if (&texture == _white.get() && FillAxisAligned(toCanvas, localRect, colour)) return;
-    SDL_Texture* device = DeviceTexture(texture);
-    if (!device) return;
-    Copy(device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
-         toCanvas, localRect, colour, texture.Serial());
+    const Upload* upload = DeviceTexture(texture);
+    if (!upload) return;
+    Copy(upload->device, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, source,
+         toCanvas, localRect, colour, upload);
 }
 
-void Painter::DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
-                         const Rect& localRect, Color colour) {
-    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    Copy(raster, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour);
+void Painter::DrawRaster(const LabelRaster& raster, const Affine2D& toCanvas, const Rect& localRect,
+                         Color colour) {
+    const Vec2 size{static_cast<float>(raster.width), static_cast<float>(raster.height)};
+    const Upload upload{{}, raster.texture, raster.pixels, raster.serial, false, false};
+    Copy(raster.texture, size, {0.0f, 0.0f, size.x, size.y}, toCanvas, localRect, colour,
+         raster.pixels ? &upload : nullptr);
 }
 
 const Texture& Painter::MissingPicture(std::string_view resourcePath, std::string_view reason) {
@@ -175,6 +243,9 @@ void Painter::DrawMissing(const Affine2D& toCanvas, const Rect& localRect, std::
 bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour) {
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty()) return true;
+    // The software renderer blends a fill pixel by pixel at several times the cost of blitting
+    // a picture of it: a see-through fill is copied from one (the white texel, tinted).
+    if (_software && tint.a != 255) return false;
     const Vec2 origin = _mapping.ToPixels(toCanvas.Apply(localRect.Min()));
     const Vec2 alongX =
         _mapping.ToPixels(toCanvas.Apply({localRect.x + localRect.width, localRect.y})) - origin;
@@ -193,53 +264,91 @@ bool Painter::FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, C
     return true;
 }
 
-// Axis-aligned placements of whole texels (the common case) go through the renderer's copy, which
-// the software renderer turns into a fast blit; rotated or skewed ones, and parts of texels (a
-// fill or a crop that ends inside a texel), become two triangles, which take exact coordinates.
+// Upright placements (the common case) go through the renderer's copy, which the software
+// renderer turns into a fast blit; rotated or skewed ones become two triangles, which take exact
+// coordinates.
 void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-                   const Rect& localRect, Color colour, std::uint64_t serial) {
+                   const Rect& localRect, Color colour, const Upload* upload) {
     const SDL_Color tint = ToSdl(colour);
     if (tint.a == 0 || localRect.Empty() || source.Empty()) return;
     const Affine2D& m = toCanvas;
-    const Vec2 origin = _mapping.ToPixels(m.Apply(localRect.Min()));
-    const Vec2 alongX = _mapping.ToPixels(m.Apply({localRect.x + localRect.width, localRect.y})) - origin;
-    const Vec2 alongY = _mapping.ToPixels(m.Apply({localRect.x, localRect.y + localRect.height})) - origin;
+    const auto pixelsOf = [&](const Rect& local, Vec2& origin, Vec2& alongX, Vec2& alongY) {
+        origin = _mapping.ToPixels(m.Apply(local.Min()));
+        alongX = _mapping.ToPixels(m.Apply({local.x + local.width, local.y})) - origin;
+        alongY = _mapping.ToPixels(m.Apply({local.x, local.y + local.height})) - origin;
+    };
+    Vec2 origin, alongX, alongY;
+    pixelsOf(localRect, origin, alongX, alongY);
     if (OffClip(origin, alongX, alongY)) return;
     ++_drawCount;
-    if (std::abs(alongX.y) < kAxisTolerance && std::abs(alongY.x) < kAxisTolerance && WholeTexels(source)) {
-        const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
-                                    std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
-                                    std::abs(alongY.y)};
-        const int left = static_cast<int>(std::lround(source.x));
-        const int top = static_cast<int>(std::lround(source.y));
-        const SDL_Rect from{left, top,
-                            std::max(1, static_cast<int>(std::lround(source.x + source.width)) - left),
-                            std::max(1, static_cast<int>(std::lround(source.y + source.height)) - top)};
-        // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
-        const int flip =
-            (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
-        // The software renderer scales a blended copy through pictures it makes and frees each
-        // time; sizes as it rounds them.
-        const int width = static_cast<int>(destination.w);
-        const int height = static_cast<int>(destination.h);
-        if (SDL_Texture* scaled = flip == 0 && serial != 0 && (width != from.w || height != from.h)
-                                      ? PreScaled(serial, texture, from, width, height)
-                                      : nullptr) {
-            Modulate(scaled, tint);
-            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
-                               static_cast<float>(height)};
-            SDL_RenderCopyF(_device, scaled, nullptr, &at);
-            return;
-        }
-        Modulate(texture, tint);
-        if (flip == 0) {
-            SDL_RenderCopyF(_device, texture, &from, &destination);
-        } else {
-            SDL_RenderCopyExF(_device, texture, &from, &destination, 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+    if (std::abs(alongX.y) >= kAxisTolerance || std::abs(alongY.x) >= kAxisTolerance) {
+        DrawQuad(texture, textureSize, source, origin, alongX, alongY, tint);
         return;
     }
+    if (WholeTexels(source)) {
+        CopyUpright(texture, source, origin, alongX, alongY, tint, upload);
+        return;
+    }
+    // A part of texels (a fill or a crop that ends inside one): the whole texels around it, placed
+    // where they would show, with the drawing limited to the part.
+    const Rect around = WholeTexelsAround(source);
+    Vec2 grownOrigin, grownX, grownY;
+    pixelsOf(LocalRectShowing(localRect, source, around), grownOrigin, grownX, grownY);
+    const Vec2 far = origin + alongX + alongY;
+    const int left = static_cast<int>(std::lround(std::min(origin.x, far.x)));
+    const int top = static_cast<int>(std::lround(std::min(origin.y, far.y)));
+    const SDL_Rect part{left, top, static_cast<int>(std::lround(std::max(origin.x, far.x))) - left,
+                        static_cast<int>(std::lround(std::max(origin.y, far.y))) - top};
+    const SDL_Rect clip{static_cast<int>(_clip.x), static_cast<int>(_clip.y), static_cast<int>(_clip.width),
+                        static_cast<int>(_clip.height)};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&part, &clip, &shown)) return;
+    SDL_RenderSetClipRect(_device, &shown);
+    CopyUpright(texture, around, grownOrigin, grownX, grownY, tint, upload);
+    SDL_RenderSetClipRect(_device, &clip);
+}
+
+void Painter::CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin, Vec2 alongX, Vec2 alongY,
+                          SDL_Color tint, const Upload* upload) {
+    const SDL_FRect destination{std::min(origin.x, origin.x + alongX.x),
+                                std::min(origin.y, origin.y + alongY.y), std::abs(alongX.x),
+                                std::abs(alongY.y)};
+    const int left = static_cast<int>(std::lround(source.x));
+    const int top = static_cast<int>(std::lround(source.y));
+    const SDL_Rect from{left, top, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - left),
+                        std::max(1, static_cast<int>(std::lround(source.y + source.height)) - top)};
+    // Local y points up and pixel y down, so an unmirrored node has alongY pointing up the screen.
+    const int flip = (alongX.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (alongY.y > 0.0f ? SDL_FLIP_VERTICAL : 0);
+    const int width = static_cast<int>(destination.w);  // sizes as the renderer rounds them
+    const int height = static_cast<int>(destination.h);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    if (_software && upload && (tinted || flip != 0 || width != from.w || height != from.h)) {
+        if (width <= 0 || height <= 0) return;  // the renderer draws nothing there either
+        // The software renderer makes and frees pictures for every scaled blended copy and every
+        // flipped one, and tints through a slow general blit: all three come from a picture of
+        // the drawn size, flip and tint instead, which it copies with its fast blended blit.
+        const Look look{from, width, height, flip, tint};
+        SDL_Texture* picture = PreScaled(*upload, look);
+        if (!picture) picture = InScratch(*upload, look, false);
+        if (picture) {
+            const SDL_Rect shown{0, 0, width, height};
+            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
+                               static_cast<float>(height)};
+            SDL_RenderCopyF(_device, picture, &shown, &at);
+            return;
+        }
+    }
+    Modulate(texture, tint);
+    if (flip == 0) {
+        SDL_RenderCopyF(_device, texture, &from, &destination);
+    } else {
+        SDL_RenderCopyExF(_device, texture, &from, &destination, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Painter::DrawQuad(SDL_Texture* texture, Vec2 textureSize, const Rect& source, Vec2 origin, Vec2 alongX,
+                       Vec2 alongY, SDL_Color tint) {
     const float u0 = source.x / textureSize.x;
     const float u1 = (source.x + source.width) / textureSize.x;
     const float v0 = source.y / textureSize.y;
@@ -256,43 +365,144 @@ void Painter::Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, c
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>{}(key.serial);
-    for (int part : {key.x, key.y, key.w, key.h, key.width, key.height})
+    for (int part : {key.x, key.y, key.w, key.h, key.width, key.height, key.flip})
         hash = hash * 1000003u ^ std::hash<int>{}(part);
+    hash = hash * 1000003u ^ std::hash<std::uint32_t>{}(key.tint);
     return hash;
 }
 
-SDL_Texture* Painter::PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
-                                int height) {
-    // A graphics card scales as it copies, for nothing.
-    if (!_software || width <= 0 || height <= 0) return nullptr;
-    Scaled& scaled = _scaled[{serial, from.x, from.y, from.w, from.h, width, height}];
-    const bool again = scaled.lastFrame + 1 >= _frames;  // this frame or the one before
-    scaled.lastFrame = _frames;
-    if (scaled.device || !again) return scaled.device;
-    scaled.device =
-        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!scaled.device) return nullptr;
-    // Scaled once by the renderer itself, unblended into clear pixels: the same picture its
-    // scaled copy would make every time.
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(_device, &clip);
-    SDL_SetRenderTarget(_device, scaled.device);
-    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_device, 0, 0, 0, 0);
-    SDL_RenderClear(_device);
-    Modulate(texture, {255, 255, 255, 255});
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_device, texture, &from, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(_device, nullptr);
-    SDL_RenderSetClipRect(_device, &clip);
-    SDL_SetTextureBlendMode(scaled.device, SDL_BLENDMODE_BLEND);
-    return scaled.device;
+SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
+    // A graphics card scales, flips and tints as it copies, for nothing.
+    if (!_software || look.width <= 0 || look.height <= 0) return nullptr;
+    const ScaledKey key{upload.serial, look.from.x, look.from.y, look.from.w,          look.from.h,
+                        look.width,    look.height, look.flip,   PackedTint(look.tint)};
+    if (auto found = _scaled.find(key); found != _scaled.end()) {
+        found->second.lastFrame = _frames;
+        return found->second.device;
+    }
+    // Kept only once asked for two frames in a row: a size or tint that changes every frame (an
+    // animation, a fade) is not worth a picture, and remembering it costs no allocation.
+    if (!std::binary_search(_askedBefore.begin(), _askedBefore.end(), key)) {
+        if (_askedNow.size() < _askedNow.capacity()) _askedNow.push_back(key);
+        return nullptr;
+    }
+    SDL_Texture* device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            look.width, look.height);
+    _scaled.emplace(key, Scaled{device, _frames});  // a failure is kept too, not retried every frame
+    if (!device) return nullptr;
+    SDL_SetTextureBlendMode(device, Opaque(upload, look) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) return device;
+    if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, look.width, look.height, 32, pitch,
+                                                               SDL_PIXELFORMAT_RGBA32)) {
+        Paint(upload, look, into);
+        SDL_FreeSurface(into);
+    }
+    SDL_UnlockTexture(device);
+    return device;
+}
+
+void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
+    // The stretch is what the renderer's own scaled copy computes (it stretches with these very
+    // functions), minus the pictures it makes and frees around it.
+    SDL_Rect to{0, 0, look.width, look.height};
+    SDL_Rect part = look.from;
+    auto* target = static_cast<std::uint8_t*>(into->pixels);
+    const SDL_Color tint = look.tint;
+    if (look.from.w == 1 && look.from.h == 1) {  // one texel over all of it: a fill
+        const std::uint8_t* texel = static_cast<const std::uint8_t*>(upload.pixels->pixels) +
+                                    part.y * upload.pixels->pitch + part.x * 4;
+        const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(texel[0] * tint.r / 255),
+                                        static_cast<std::uint8_t>(texel[1] * tint.g / 255),
+                                        static_cast<std::uint8_t>(texel[2] * tint.b / 255),
+                                        static_cast<std::uint8_t>(texel[3] * tint.a / 255)};
+        std::uint32_t value = 0;
+        std::memcpy(&value, tinted, sizeof value);
+        SDL_FillRect(into, &to, value);
+        return;
+    }
+    if (look.width == look.from.w && look.height == look.from.h) {
+        const auto* pixels = static_cast<const std::uint8_t*>(upload.pixels->pixels);
+        for (int y = 0; y < look.height; ++y) {
+            std::memcpy(target + y * into->pitch, pixels + (part.y + y) * upload.pixels->pitch + part.x * 4,
+                        static_cast<std::size_t>(look.width) * 4);
+        }
+    } else if (upload.nearest) {
+        SDL_SoftStretch(upload.pixels, &part, into, &to);
+    } else {
+        SDL_SoftStretchLinear(upload.pixels, &part, into, &to);
+    }
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    for (int y = 0; y < look.height && (tinted || (look.flip & SDL_FLIP_HORIZONTAL) != 0); ++y) {
+        std::uint8_t* row = target + y * into->pitch;
+        // The renderer's modulation: each channel times the tint's, over 255.
+        for (int x = 0; tinted && x < look.width; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            pixel[0] = static_cast<std::uint8_t>(pixel[0] * tint.r / 255);
+            pixel[1] = static_cast<std::uint8_t>(pixel[1] * tint.g / 255);
+            pixel[2] = static_cast<std::uint8_t>(pixel[2] * tint.b / 255);
+            pixel[3] = static_cast<std::uint8_t>(pixel[3] * tint.a / 255);
+        }
+        if ((look.flip & SDL_FLIP_HORIZONTAL) != 0) {
+            auto* first = reinterpret_cast<std::uint32_t*>(row);
+            std::reverse(first, first + look.width);
+        }
+    }
+    if ((look.flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < look.height / 2; ++y) {
+            std::uint8_t* upper = target + y * into->pitch;
+            std::swap_ranges(upper, upper + look.width * 4, target + (look.height - 1 - y) * into->pitch);
+        }
+    }
+}
+
+bool Painter::Opaque(const Upload& upload, const Look& look) {
+    return upload.opaque && look.tint.a == 255;
+}
+
+SDL_Texture* Painter::InScratch(const Upload& upload, const Look& look, bool additive) {
+    if (!_software || !upload.pixels) return nullptr;
+    // The renderer forgets how it copies a picture (and allocates to learn it again) whenever it
+    // is blended differently from the time before: a scratch picture for each blend keeps both.
+    const std::size_t which = additive ? 1 : Opaque(upload, look) ? 2 : 0;
+    Scratch& scratch = _scratches[which];
+    if (look.width > scratch.width || look.height > scratch.height) {
+        if (look.width > kScratchLimit || look.height > kScratchLimit) return nullptr;
+        SDL_FreeSurface(scratch.pixels);
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+        scratch = {nullptr, nullptr, std::max(look.width, scratch.width),
+                   std::max(look.height, scratch.height)};
+        scratch.texture = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            scratch.width, scratch.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (scratch.texture && SDL_LockTexture(scratch.texture, nullptr, &pixels, &pitch) == 0) {
+            scratch.pixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels, scratch.width, scratch.height, 32,
+                                                                pitch, SDL_PIXELFORMAT_RGBA32);
+            SDL_UnlockTexture(scratch.texture);
+        }
+        if (!scratch.pixels) {
+            if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+            scratch = {};
+            return nullptr;
+        }
+        constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+        SDL_SetTextureBlendMode(scratch.texture, kBlends[which]);
+    }
+    // Locking waits for the copies already queued from the scratch picture to be drawn.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    Paint(upload, look, scratch.pixels);
+    SDL_UnlockTexture(scratch.texture);
+    return scratch.texture;
 }
 
 void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
                             std::span<const int> indices, const Affine2D& toCanvas, Color colour) {
-    SDL_Texture* device = DeviceTexture(texture);
+    const Upload* upload = DeviceTexture(texture);
+    SDL_Texture* device = upload ? upload->device : nullptr;
     const SDL_Color tint = ToSdl(colour);
     if (!device || tint.a == 0 || vertices.empty() || indices.empty()) return;
     const float width = static_cast<float>(texture.Width());
@@ -315,14 +525,15 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
 }
 
 void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
-    SDL_Texture* device = DeviceTexture(texture);
-    if (!device) return;
+    const Upload* upload = DeviceTexture(texture);
+    if (!upload) return;
+    SDL_Texture* device = upload->device;
     const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     const float pixelsPerUnit = _mapping.Scale();
     // Each square is a copy of the whole texture: the software renderer blits copies, while it
-    // rasterizes (and allocates for) every triangle of geometry. Squares of a size seen before
-    // come from pictures kept at that size.
+    // rasterizes every triangle of geometry. Squares drawn alike two frames in a row come from
+    // pictures kept that way, the others are painted into a scratch picture.
     for (const TintedSquare& square : squares) {
         const SDL_Color tint = ToSdl(square.color);
         if (tint.a == 0 || square.size <= 0.0f) continue;
@@ -331,18 +542,24 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         const SDL_FRect at{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
         const int pixels = static_cast<int>(side);
         if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
-        SDL_Texture* scaled = pixels == whole.w && pixels == whole.h
-                                  ? nullptr
-                                  : PreScaled(texture.Serial(), device, whole, pixels, pixels);
-        SDL_Texture* drawn = scaled ? scaled : device;
-        const SDL_FRect sized =
-            scaled ? SDL_FRect{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)} : at;
         ++_drawCount;
-        Modulate(drawn, tint);
+        if (_software) {
+            const Look look{whole, pixels, pixels, 0, tint};
+            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look) : nullptr;
+            if (!picture) picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+            if (picture) {
+                const SDL_Rect shown{0, 0, pixels, pixels};
+                const SDL_FRect sized{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)};
+                // Kept pictures blend normally; the additive scratch picture keeps its own blend.
+                SDL_RenderCopyF(_device, picture, &shown, &sized);
+                continue;
+            }
+        }
+        Modulate(device, tint);
         // The blend mode is read when the copy is queued, so the usual mode can come back at once.
-        SDL_SetTextureBlendMode(drawn, mode);
-        SDL_RenderCopyF(_device, drawn, nullptr, &sized);
-        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(device, mode);
+        SDL_RenderCopyF(_device, device, &whole, &at);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     }
 }
 

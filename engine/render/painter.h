@@ -6,6 +6,7 @@
 // letterbox bars stay black), then any number of draws, in order, back to front.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "engine/render/textured_vertex.h"
 #include "engine/render/tinted_square.h"
 
+struct SDL_Color;
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -32,6 +35,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class Texture;
+struct LabelRaster;
 
 class Painter {
 public:
@@ -49,8 +53,7 @@ public:
     void DrawTriangles(const Texture& texture, std::span<const TexturedVertex> vertices,
                        std::span<const int> indices, const Affine2D& toCanvas, Color colour);
     // A raster the caller owns on this painter's device (a rendered label), all of it over `localRect`.
-    void DrawRaster(SDL_Texture* raster, int width, int height, const Affine2D& toCanvas,
-                    const Rect& localRect, Color colour);
+    void DrawRaster(const LabelRaster& raster, const Affine2D& toCanvas, const Rect& localRect, Color colour);
     // Squares in canvas units, upright, each showing all of `texture` tinted by its colour; once
     // their sizes have been seen, a steady stream of squares allocates nothing per frame.
     void DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend);
@@ -82,19 +85,38 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> texture;
         SDL_Texture* device = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's own pixels, seen as a surface
+        std::uint64_t serial = 0;
+        bool nearest = false;  // scaled without filtering
+        bool opaque = false;   // every pixel opaque: copied unblended on the software renderer
     };
-    SDL_Texture* DeviceTexture(const Texture& texture);
+    // Null when the texture cannot be made on the device.
+    const Upload* DeviceTexture(const Texture& texture);
     // Fills the rectangle when it lies square on the screen; false when it does not.
     bool FillAxisAligned(const Affine2D& toCanvas, const Rect& localRect, Color colour);
-    // `serial`: the texture's, when its pixels never change (0 for labels): such a texture drawn
-    // scaled frame after frame is copied from a picture kept at the drawn size.
+    // `upload`: the texture's, when its pixels never change (none for labels): such a texture drawn
+    // scaled or flipped frame after frame is copied from a picture kept at the drawn size.
     void Copy(SDL_Texture* texture, Vec2 textureSize, const Rect& source, const Affine2D& toCanvas,
-              const Rect& localRect, Color colour, std::uint64_t serial = 0);
-    // The picture of `from` of `texture` (serial `serial`) at `width` x `height`, made the second
-    // frame in a row it is asked for (a size that changes every frame is not worth keeping); null
-    // when there is none yet.
-    SDL_Texture* PreScaled(std::uint64_t serial, SDL_Texture* texture, const SDL_Rect& from, int width,
-                           int height);
+              const Rect& localRect, Color colour, const Upload* upload = nullptr);
+    // A copy of whole texels `source` over the upright parallelogram at `origin` (output pixels).
+    void CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin, Vec2 alongX, Vec2 alongY,
+                     SDL_Color tint, const Upload* upload);
+    // `source` over any parallelogram, as two triangles.
+    void DrawQuad(SDL_Texture* texture, Vec2 textureSize, const Rect& source, Vec2 origin, Vec2 alongX,
+                  Vec2 alongY, SDL_Color tint);
+    // How a picture is drawn: which texels, at what size, flipped and tinted how.
+    struct Look;
+    // The upload's texture drawn as `look` says, made the second frame in a row it is asked for
+    // (a size or tint that changes every frame is not worth keeping); null when there is none yet.
+    SDL_Texture* PreScaled(const Upload& upload, const Look& look);
+    // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
+    // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
+    // that size.
+    SDL_Texture* InScratch(const Upload& upload, const Look& look, bool additive);
+    // The upload's pixels drawn as `look` says over the upper-left corner of `into`.
+    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into);
+    // Whether the upload drawn as `look` says covers what is under it wholly.
+    static bool Opaque(const Upload& upload, const Look& look);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
     bool OffClip(Vec2 low, Vec2 high) const;
     // The same for the parallelogram at `origin` spanned by `alongX` and `alongY` (output pixels).
@@ -107,8 +129,9 @@ private:
     std::unordered_map<std::uint64_t, Upload> _uploads;
     struct ScaledKey {
         std::uint64_t serial;
-        int x, y, w, h, width, height;
-        bool operator==(const ScaledKey&) const = default;
+        int x, y, w, h, width, height, flip;
+        std::uint32_t tint;  // r, g, b, a from the high byte down
+        auto operator<=>(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& key) const;
@@ -119,6 +142,16 @@ private:
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> _scaled;
     std::uint64_t _frames = 0;
+    // Sizes asked for this frame and the one before that have no picture yet, the latter sorted.
+    std::vector<ScaledKey> _askedNow;
+    std::vector<ScaledKey> _askedBefore;
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's pixels, seen as a surface
+        int width = 0;
+        int height = 0;
+    };
+    std::array<Scratch, 3> _scratches;
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/animation/animation_types.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/core/log.h"
 #include "engine/host/platform_events.h"
+#include "engine/host/quit_signal.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_types.h"
@@ -30,8 +32,12 @@ std::unique_ptr<Clock> ClockFor(const RuntimeOptions& options) {
     return std::make_unique<RealClock>(kTargetFrameSeconds);
 }
 
-// Headless runs must not need a display or a sound card: SDL's dummy drivers stand in.
+// Headless runs must not need a display or a sound card: SDL's dummy drivers stand in. SIGINT and
+// SIGTERM are ours from here on, not SDL's, which would hear them only once frames run: the
+// start-up reads them between its steps.
 RuntimeOptions PrepareHost(RuntimeOptions options) {
+    InstallQuitSignalHandlers();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -89,12 +95,18 @@ void Runtime::Start() {
     if (_started) return;
     _started = true;
     _world->MakeActive();
+    // Before the start scene, so that the game, as it starts, can word the notice its own way.
+    if (NotSaved()) PlayerNotice::Show(*_world, NotSaved()->english);
     _world->LoadStartScene();
-    if (!NotSavedNotice().empty()) PlayerNotice::Show(*_world, NotSavedNotice());
 }
 
 int Runtime::Run() {
     if (_quitRequested) return _exitCode;
+    if (QuitSignalPending()) {
+        // Asked to quit while the host was being prepared: nothing is built.
+        LogInfo("Runtime - quit requested (" + std::string(PendingQuitSignalName()) + ") before the start");
+        return 0;
+    }
     Start();
     while (!_quitRequested && !LimitReached()) RunFrame();
     return _exitCode != 0 ? _exitCode : _failureCode;

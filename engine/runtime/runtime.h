@@ -42,8 +42,9 @@ public:
     TemplateLibrary& Templates() { return _templates; }
     // The preference store; null if it could not be opened (the reason was logged).
     PreferenceStore* Preferences() { return _playerData.store.get(); }
-    // What the player is to be told when progress will not be saved this session; empty when it will.
-    const std::string& NotSavedNotice() const { return _playerData.notSavedNotice; }
+    // What the player is to be told when progress will not be saved this session; none when it will.
+    // Start shows its English wording; the game may word it again (PlayerNotice::Show).
+    const std::optional<NotSavedNotice>& NotSaved() const { return _playerData.notSaved; }
     Device& GetDevice() { return _device; }
 
     void AddSystem(std::unique_ptr<FrameSystem> system);

@@ -66,4 +66,8 @@ Button& AddButton(Node& parent, std::string name, std::string label, const Overl
     return button;
 }
 
+Text& ButtonLabel(Button& button) {
+    return *button.GetNode().FindChild("txt_label")->GetComponent<Text>();
+}
+
 }  // namespace engine::overlay

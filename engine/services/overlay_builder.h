@@ -41,6 +41,8 @@ Text& AddLabel(Node& parent, std::string name, std::string text, int size, Color
                const OverlayPlace& place);
 Button& AddButton(Node& parent, std::string name, std::string label, const OverlayPlace& place,
                   std::function<void()> onClick);
+// The label AddButton put on `button`.
+Text& ButtonLabel(Button& button);
 
 }  // namespace overlay
 }  // namespace engine

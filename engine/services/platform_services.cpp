@@ -1,5 +1,7 @@
 #include "engine/services/platform_services.h"
 
+#include <utility>
+
 #include "engine/object/node.h"
 #include "engine/object/world.h"
 #include "engine/services/simulated_ad_service.h"
@@ -29,8 +31,8 @@ void PlatformServices::OnCreate() {
     auto reviews = std::make_unique<SimulatedReviewService>();
     _adSimulation = ads.get();
     _reviewSimulation = reviews.get();
-    _adView.emplace(GetNode(), *ads);
-    _reviewView.emplace(GetNode(), *reviews);
+    _adView.emplace(GetNode(), *ads, _texts);
+    _reviewView.emplace(GetNode(), *reviews, _texts);
     _ads = std::move(ads);
     _reviews = std::move(reviews);
 }
@@ -49,6 +51,12 @@ void PlatformServices::SetReviewService(std::unique_ptr<ReviewService> reviews) 
     _reviewView.reset();
     _reviewSimulation = nullptr;
     _reviews = std::move(reviews);
+}
+
+void PlatformServices::SetSimulationTexts(SimulationTexts texts) {
+    _texts = std::move(texts);
+    if (_adView) _adView->SetTexts(_texts);
+    if (_reviewView) _reviewView->SetTexts(_texts);
 }
 
 void PlatformServices::Tick() {

@@ -18,6 +18,7 @@
 #include "engine/services/review_service.h"
 #include "engine/services/simulated_ad_view.h"
 #include "engine/services/simulated_review_view.h"
+#include "engine/services/simulation_texts.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ public:
     ReviewService& Reviews() { return *_reviews; }
     void SetAdService(std::unique_ptr<AdService> ads);
     void SetReviewService(std::unique_ptr<ReviewService> reviews);
+    // The words of the simulations' screens, in the player's language.
+    void SetSimulationTexts(SimulationTexts texts);
     // The simulations, or null once another service took their place.
     SimulatedAdService* AdSimulation() { return _adSimulation; }
     SimulatedReviewService* ReviewSimulation() { return _reviewSimulation; }
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<ReviewService> _reviews;
     SimulatedAdService* _adSimulation = nullptr;
     SimulatedReviewService* _reviewSimulation = nullptr;
+    SimulationTexts _texts;
     std::optional<SimulatedAdView> _adView;
     std::optional<SimulatedReviewView> _reviewView;
 };

@@ -19,6 +19,11 @@ constexpr int kTextSize = 26;
 }  // namespace
 
 PlayerNotice& PlayerNotice::Show(World& world, std::string text) {
+    if (PlayerNotice* shown = Find(world)) {
+        if (Text* label = shown->_label.Get()) label->SetText(text);
+        shown->_message = std::move(text);
+        return *shown;
+    }
     Node& node = *world.CreateNode(std::string(kNodeName));
     node.SetHideFlags(HideFlags::HideAndDontSave);
     node.SetKeepAcrossReload(true);
@@ -26,11 +31,12 @@ PlayerNotice& PlayerNotice::Show(World& world, std::string text) {
     const OverlayPlace strip{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {1600.0f, 56.0f}};
     Node& panel = overlay::AddPanel(canvas, "img_strip", kStrip, strip);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
-    overlay::AddLabel(panel, "txt_notice", text, kTextSize, kInk, OverlayPlace::Fill())
-        .SetRaycastTarget(false);
+    Text& label = overlay::AddLabel(panel, "txt_notice", text, kTextSize, kInk, OverlayPlace::Fill());
+    label.SetRaycastTarget(false);
     canvas.SetActive(true);
     PlayerNotice& notice = *node.AddComponent<PlayerNotice>();
     notice._message = std::move(text);
+    notice._label = &label;
     notice.SetTicking(true);
     return notice;
 }

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "engine/object/component.h"
+#include "engine/object/handle.h"
 
 namespace engine {
 
+class Text;
 class World;
 
 class PlayerNotice final : public Component {
@@ -20,6 +22,7 @@ public:
     static constexpr int kSortingOrder = 30100;  // above the service simulations
     std::string_view TypeName() const override { return kTypeName; }
 
+    // One notice at a time: a notice on screen takes the new text and keeps its time left.
     static PlayerNotice& Show(World& world, std::string text);
     // The notice on screen, else null.
     static PlayerNotice* Find(const World& world);
@@ -29,6 +32,7 @@ public:
 
 private:
     std::string _message;
+    Handle<Text> _label;
     float _secondsLeft = kSeconds;
 };
 

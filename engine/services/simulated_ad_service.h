@@ -55,7 +55,6 @@ public:
     bool TestMode() const { return _testMode; }
 
     bool IsShowingVideo() const { return !_videoPlacement.empty(); }
-    const std::string& VideoPlacement() const { return _videoPlacement; }
     double VideoSecondsLeft() const;
     bool CanSkip() const { return IsShowingVideo() && _videoElapsed >= _settings.skipAfterSeconds; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/object/node.h"
 #include "engine/object/world.h"
@@ -24,9 +25,18 @@ constexpr Vec2 kBannerSize{640.0f, 100.0f};
 
 }  // namespace
 
-SimulatedAdView::SimulatedAdView(Node& parent, SimulatedAdService& ads) : _ads(ads) {
+SimulatedAdView::SimulatedAdView(Node& parent, SimulatedAdService& ads, const SimulationTexts& texts)
+    : _ads(ads) {
     BuildVideo(parent);
     BuildBanner(parent);
+    SetTexts(texts);
+}
+
+void SimulatedAdView::SetTexts(const SimulationTexts& texts) {
+    for (auto [label, text] :
+         {std::pair{&_videoTitle, &texts.videoTitle}, std::pair{&_videoNote, &texts.videoNote},
+          std::pair{&_skipLabel, &texts.skip}, std::pair{&_bannerLabel, &texts.banner}})
+        if (Text* found = label->Get()) found->SetText(*text);
 }
 
 void SimulatedAdView::BuildVideo(Node& parent) {
@@ -34,23 +44,25 @@ void SimulatedAdView::BuildVideo(Node& parent) {
     overlay::AddPanel(video, "img_backdrop", kVideoBackground, OverlayPlace::Fill());
     _videoTitle =
         &overlay::AddLabel(video, "txt_title", "", 40, kLight, OverlayPlace::At({0, 150}, {1100, 60}));
-    overlay::AddLabel(video, "txt_note", "A simulated ad: nothing is shown, nothing is tracked.", 24, kDim,
-                      OverlayPlace::At({0, 90}, {1100, 40}));
+    _videoNote = &overlay::AddLabel(video, "txt_note", "", 24, kDim, OverlayPlace::At({0, 90}, {1100, 40}));
     _countdown =
         &overlay::AddLabel(video, "txt_countdown", "", 120, kLight, OverlayPlace::At({0, -40}, {400, 160}));
     OverlayPlace corner{{1.0f, 1.0f}, {1.0f, 1.0f}, {-32.0f, -32.0f}, {200.0f, 72.0f}, false};
-    _skip = &overlay::AddButton(video, "btn_skip", "Skip", corner, [this] { _ads.Skip(); }).GetNode();
+    Button& skip = overlay::AddButton(video, "btn_skip", "", corner, [this] { _ads.Skip(); });
+    _skip = &skip.GetNode();
+    _skipLabel = &overlay::ButtonLabel(skip);
     _video = &video;
 }
 
 void SimulatedAdView::BuildBanner(Node& parent) {
     Node& banner = overlay::AddCanvas(parent, "AdSimulation.Banner", kBannerOrder);
     // The canvas itself lets touches through; only the banner's own rectangle takes them.
-    Node& frame = overlay::AddButton(banner, "btn_banner", "Banner ad (simulated)",
-                                     OverlayPlace::At({}, kBannerSize), [this] { _ads.ClickBanner(); })
-                      .GetNode();
+    Button& button = overlay::AddButton(banner, "btn_banner", "", OverlayPlace::At({}, kBannerSize),
+                                        [this] { _ads.ClickBanner(); });
+    Node& frame = button.GetNode();
     frame.GetComponent<Image>()->SetColor(kBannerBackground);
-    frame.FindChild("txt_label")->GetComponent<Text>()->SetColor(kLight);
+    _bannerLabel = &overlay::ButtonLabel(button);
+    _bannerLabel.Get()->SetColor(kLight);
     _bannerFrame = &frame;
     _banner = &banner;
 }
@@ -65,9 +77,6 @@ void SimulatedAdView::SyncVideo() {
     if (!video) return;
     video->SetActive(_ads.IsShowingVideo());
     if (!_ads.IsShowingVideo()) return;
-    std::string title = "Video ad '" + _ads.VideoPlacement() + "'";
-    if (_ads.TestMode()) title += " - test mode";
-    if (Text* label = _videoTitle.Get()) label->SetText(std::move(title));
     if (Text* label = _countdown.Get())
         label->SetText(std::to_string(static_cast<int>(std::ceil(_ads.VideoSecondsLeft()))));
     if (Node* skip = _skip.Get()) skip->SetActive(_ads.CanSkip());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/object/handle.h"
+#include "engine/services/simulation_texts.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ class Text;
 
 class SimulatedAdView {
 public:
-    SimulatedAdView(Node& parent, SimulatedAdService& ads);
+    SimulatedAdView(Node& parent, SimulatedAdService& ads, const SimulationTexts& texts);
+    void SetTexts(const SimulationTexts& texts);
     void Sync();
     // Takes the view's nodes away (at the end of the frame), before its service goes.
     void Remove();
@@ -30,6 +32,9 @@ private:
     SimulatedAdService& _ads;
     Handle<Node> _video;
     Handle<Text> _videoTitle;
+    Handle<Text> _videoNote;
+    Handle<Text> _skipLabel;
+    Handle<Text> _bannerLabel;
     Handle<Text> _countdown;
     Handle<Node> _skip;
     Handle<Node> _banner;

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "engine/object/handle.h"
+#include "engine/services/simulation_texts.h"
 
 namespace engine {
 
 class Node;
 class SimulatedReviewService;
+class Text;
 
 class SimulatedReviewView {
 public:
-    SimulatedReviewView(Node& parent, SimulatedReviewService& reviews);
+    SimulatedReviewView(Node& parent, SimulatedReviewService& reviews, const SimulationTexts& texts);
+    void SetTexts(const SimulationTexts& texts);
     void Sync();
     // Takes the view's nodes away (at the end of the frame), before its service goes.
     void Remove();
@@ -21,6 +24,10 @@ public:
 private:
     SimulatedReviewService& _reviews;
     Handle<Node> _dialog;
+    Handle<Text> _title;
+    Handle<Text> _body;
+    Handle<Text> _later;
+    Handle<Text> _rate;
 };
 
 }  // namespace engine

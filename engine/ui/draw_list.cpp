@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <typeinfo>
 
 #include "engine/object/world.h"
 #include "engine/render/graphic.h"
@@ -47,11 +48,13 @@ void DrawList::Visit(const Node& node, const NodeLayout& parent, int group, cons
     const Canvas* canvas = nullptr;
     const RectTransform* rect = nullptr;
     const ScrollView* scroll = nullptr;
+    // Exact types (none of the three is derived from), cheaper than a cast per kind and component.
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        Component& component = node.ComponentAt(i);
-        if (!canvas) canvas = dynamic_cast<const Canvas*>(&component);
-        if (!rect) rect = dynamic_cast<const RectTransform*>(&component);
-        if (!scroll) scroll = dynamic_cast<const ScrollView*>(&component);
+        const Component& component = node.ComponentAt(i);
+        const std::type_info& type = typeid(component);
+        if (!canvas && type == typeid(Canvas)) canvas = static_cast<const Canvas*>(&component);
+        if (!rect && type == typeid(RectTransform)) rect = static_cast<const RectTransform*>(&component);
+        if (!scroll && type == typeid(ScrollView)) scroll = static_cast<const ScrollView*>(&component);
     }
     if (canvas && !canvas->Enabled()) return;  // a switched-off canvas hides what it holds
     const NodeLayout layout = canvas && !insideCanvas ? ScreenLayout() : ChildLayout(parent, node, rect);

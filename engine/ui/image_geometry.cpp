@@ -56,12 +56,11 @@ Vec2 Boundary(const Rect& rect, float angle) {
 }
 
 // Borders that meet (a 72-pixel bar with 36-pixel borders) leave no middle to stretch; the middle
-// then stretches the texel line where they meet.
+// then stretches the whole texel line where they meet, so it is still a copy of whole texels.
 void OpenSeam(float& low, float& high, float min, float max) {
     if (high - low >= 1.0f) return;
-    const float seam = (low + high) * 0.5f;
-    low = std::max(min, seam - 0.5f);
-    high = std::min(max, seam + 0.5f);
+    low = std::clamp(std::floor((low + high) * 0.5f - 0.5f), min, std::max(min, max - 1.0f));
+    high = std::min(max, low + 1.0f);
 }
 
 }  // namespace
@@ -97,13 +96,16 @@ PatchList SlicedPatches(const Rect& rect, const Rect& source, const SpriteBorder
     // Texture rows: the local bottom row shows the source's last rows.
     float vs[4] = {source.y + source.height, source.y + source.height - border.bottom, source.y + border.top,
                    source.y};
-    OpenSeam(us[1], us[2], source.x, source.x + source.width);
-    OpenSeam(vs[2], vs[1], source.y, source.y + source.height);
+    // Each piece's texels, left to right and bottom to top; the borders keep theirs whole.
+    float uLow[3] = {us[0], us[1], us[2]}, uHigh[3] = {us[1], us[2], us[3]};
+    float vLow[3] = {vs[1], vs[2], vs[3]}, vHigh[3] = {vs[0], vs[1], vs[2]};
+    OpenSeam(uLow[1], uHigh[1], source.x, source.x + source.width);
+    OpenSeam(vLow[1], vHigh[1], source.y, source.y + source.height);
     PatchList list;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             list.Add({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
-                     {us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]});
+                     {uLow[column], vLow[row], uHigh[column] - uLow[column], vHigh[row] - vLow[row]});
         }
     }
     return list;

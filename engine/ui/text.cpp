@@ -96,8 +96,7 @@ void Text::Draw(DrawContext& context) {
     const float y = _verticalAlign == TextVerticalAlign::Top      ? box.y + box.height - height
                     : _verticalAlign == TextVerticalAlign::Bottom ? box.y
                                                                   : box.y + (box.height - height) * 0.5f;
-    context.painter.DrawRaster(raster.texture, raster.width, raster.height, context.toCanvas,
-                               {x, y, width, height}, _color);
+    context.painter.DrawRaster(raster, context.toCanvas, {x, y, width, height}, _color);
 }
 
 }  // namespace engine

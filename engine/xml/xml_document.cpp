@@ -51,7 +51,7 @@ pugi::xml_node TooDeep(const pugi::xml_document& document, int maxDepth) {
 
 int XmlDocumentState::LineAtOffset(std::size_t offset) const {
     const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
-    return static_cast<int>(after - lineStarts.begin()) + 1;
+    return static_cast<int>(after - lineStarts.begin()) + firstLine;
 }
 
 int XmlDocumentState::LineAt(const char* position) const {
@@ -66,7 +66,8 @@ XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
-Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string sourceName, int maxDepth) {
+Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string sourceName, int maxDepth,
+                                       int firstLine) {
     // Line offsets are 32-bit to keep the index small for tables with millions of lines.
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         return Error{"XML text too large (" + std::to_string(text.size()) + " bytes)", std::move(sourceName)};
@@ -75,6 +76,7 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string source
     state->buffer.assign(text);
     state->lineStarts = LineStarts(text);
     state->sourceName = std::move(sourceName);
+    state->firstLine = firstLine;
     const pugi::xml_parse_result result = state->document.load_buffer_inplace(
         state->buffer.data(), state->buffer.size(), kParseFlags, pugi::encoding_utf8);
     if (!result) {

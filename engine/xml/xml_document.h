@@ -26,9 +26,10 @@ public:
 
     // Parses UTF-8 `text` (copied; the caller may drop it). An error names `sourceName`, the line
     // and what is wrong. Elements nested more than `maxDepth` levels (the document element is level 1)
-    // are an error at the first one too deep.
+    // are an error at the first one too deep. `firstLine` is the line the text begins on, for a
+    // part cut out of a larger file.
     static Result<XmlDocument> Parse(std::string_view text, std::string sourceName,
-                                     int maxDepth = kUnlimitedDepth);
+                                     int maxDepth = kUnlimitedDepth, int firstLine = 1);
 
     // Moving keeps every handle valid. A moved-from document has no root and no source name.
     XmlDocument(XmlDocument&&) noexcept;

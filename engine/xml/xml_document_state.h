@@ -16,6 +16,7 @@ struct XmlDocumentState {
     std::vector<std::uint32_t> lineStarts;  // offset just past every '\n'
     pugi::xml_document document;
     std::string sourceName;
+    int firstLine = 1;  // the line the text begins on
 
     // 1-based line of a byte offset into the text.
     int LineAtOffset(std::size_t offset) const;

@@ -25,19 +25,20 @@ TEST(BurningMode, TheGaugeFillsByTheShareOfGoodHitsTheSongAsksFor) {
 
 TEST(BurningMode, TheModeGoesFromItsCountDownToTappingToItsEndOnTheSongsTime) {
     BurningMode mode;
+    mode.SetSongRules({.gagePercent = 50, .seconds = 5});
     EXPECT_FALSE(mode.Ready());
     EXPECT_FALSE(mode.Running());
     mode.Begin(nullptr, {}, 2);
     EXPECT_TRUE(mode.Ready());
-    EXPECT_FALSE(mode.Update(1.0f, 100.0, 5)) << "the count-down is not the tapping";
+    EXPECT_FALSE(mode.Update(1.0f, 100.0)) << "the count-down is not the tapping";
     mode.Run(10.0);
     EXPECT_TRUE(mode.Running());
     EXPECT_FALSE(mode.Ready());
     EXPECT_FALSE(mode.IsTapOn({0.0f, 0.0f})) << "no burning image, nothing to tap";
     mode.SpawnBurningUnit(nullptr);
     EXPECT_EQ(mode.Taps(), 0) << "nothing flies without the image";
-    EXPECT_FALSE(mode.Update(0.1f, 14.9, 5));
-    EXPECT_TRUE(mode.Update(0.1f, 15.0, 5));
+    EXPECT_FALSE(mode.Update(0.1f, 14.9));
+    EXPECT_TRUE(mode.Update(0.1f, 15.0));
     mode.Stop();
     EXPECT_FALSE(mode.Running());
     mode.ShowFresh();

@@ -94,8 +94,12 @@ TEST_F(EffectMgrTest, APlayedEffectSitsAtDepthMinus30AsPlacedAndPlays) {
     holder->SetLocalPosition({100, 100});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto effect = Effects().PlayEffect(kHit, c.withParent ? holder : nullptr, c.pos, {0, 0, 90},
-                                           {2, 3, 1}, c.target, c.type, false);
+        auto effect = Effects().PlayEffect(kHit, {.parent = c.withParent ? holder : nullptr,
+                                                  .pos = c.pos,
+                                                  .rotate = {0, 0, 90},
+                                                  .scale = {2, 3, 1},
+                                                  .targetPos = c.target,
+                                                  .type = c.type});
         ASSERT_NE(effect, nullptr);
         engine::Node& node = *effect->ParticleObj();
         EXPECT_EQ(node.Name(), kHit);
@@ -171,10 +175,15 @@ TEST_F(EffectMgrTest, TheSweepTakesOnlyTheOldestOfANameAndOnlyOnePerFrame) {
     EXPECT_EQ(Effects().SleepingCount(kHit), 2u);
 }
 
+EffectPlacement Under(engine::Node* parent) {
+    EffectPlacement placement;
+    placement.parent = parent;
+    return placement;
+}
+
 TEST_F(EffectMgrTest, AStoppedEffectSleepsHiddenUnderThePoolAndComesBackThere) {
     engine::Node* holder = World().CreateNode("holder");
-    auto effect =
-        Effects().PlayEffect(kHit, holder, {}, {}, {1, 1, 1}, {}, eEffectType::EFFECT_TYPE_FIX, true);
+    auto effect = Effects().PlayEffect(kHit, Under(holder));
     Effects().StopEffect(effect, false);
     EXPECT_EQ(effect->ParticleObj()->Parent(), Effects().NoParentsEffectPool());
     EXPECT_FALSE(effect->ParticleObj()->ActiveSelf());
@@ -197,8 +206,7 @@ TEST_F(EffectMgrTest, AStoppedEffectSleepsHiddenUnderThePoolAndComesBackThere) {
 
 TEST_F(EffectMgrTest, InstancesThatWentWithTheirParentAreNotReusedAndReleaseAllDestroysTheRest) {
     engine::Node* holder = World().CreateNode("holder");
-    auto lost =
-        Effects().PlayEffect(kHit, holder, {}, {}, {1, 1, 1}, {}, eEffectType::EFFECT_TYPE_FIX, false);
+    auto lost = Effects().PlayEffect(kHit, Under(holder));
     World().Destroy(*holder);
     _driver->RunFrames(2);  // gone at the end of the first, swept in the second
     EXPECT_EQ(lost->ParticleObj(), nullptr);

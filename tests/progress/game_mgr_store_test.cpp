@@ -66,6 +66,7 @@ TEST_F(GameMgrStoreTest, AFreshInstallReadsEveryDefaultAndTheFirstSaveWritesThem
     EXPECT_EQ(game.CurrentSongIDX(), 1u);
     EXPECT_EQ(game.Language(), eLanguage::LANG_KOR);
     EXPECT_EQ(game.NoteSync(), 250);
+    EXPECT_FALSE(game.LastPlayTiming().has_value());
     EXPECT_FALSE(game.ShowReview());
     EXPECT_EQ(game.QuizSuccessCount(), 0);
     EXPECT_EQ(game.QuizTotalCount(), 0);
@@ -100,6 +101,7 @@ TEST_F(GameMgrStoreTest, AFreshInstallReadsEveryDefaultAndTheFirstSaveWritesThem
                           {"StageExp", ""}});
     EXPECT_FALSE(store->HasKey("Tutorial"));
     EXPECT_FALSE(store->HasKey("ShowReview"));
+    EXPECT_FALSE(store->HasKey("LastPlayTiming")) << "only a timed play writes it";
 }
 
 TEST_F(GameMgrStoreTest, EveryValueSurvivesASaveAndARestart) {
@@ -115,6 +117,7 @@ TEST_F(GameMgrStoreTest, EveryValueSurvivesASaveAndARestart) {
         game.SetLastPlayStage(2);
         game.SetCurrentSongIDX(3);
         game.SetNoteSync(260);
+        game.SetLastPlayTiming({-13, 255});
         game.SetQuizSuccessCount(3);
         game.SetQuizTotalCount(5);
         game.SetStageScore(1, 1200);
@@ -131,6 +134,7 @@ TEST_F(GameMgrStoreTest, EveryValueSurvivesASaveAndARestart) {
         ASSERT_TRUE(game.SaveData());
         ASSERT_TRUE(game.SaveTutorialData());
         ASSERT_TRUE(game.SaveReview());
+        ASSERT_TRUE(game.SaveLastPlayTiming());
     }
     ExpectStored(*OpenStoreAlone(), {{"CompleteStage", 2},
                                      {"PlayTime", 3600},
@@ -141,6 +145,7 @@ TEST_F(GameMgrStoreTest, EveryValueSurvivesASaveAndARestart) {
                                      {"LastSongIndex", 3},
                                      {"Language", 0},
                                      {"NoteSync", 260},
+                                     {"LastPlayTiming", "-13/255"},
                                      {"ShowReview", 1},
                                      {"QuizPercent", "3-5"},
                                      {"StageScore", "1200-850"},
@@ -159,6 +164,7 @@ TEST_F(GameMgrStoreTest, EveryValueSurvivesASaveAndARestart) {
     EXPECT_EQ(game.LastPlayStage(), 2);
     EXPECT_EQ(game.CurrentSongIDX(), 3u);
     EXPECT_EQ(game.NoteSync(), 260);
+    EXPECT_EQ(game.LastPlayTiming(), (Framework::Progress::PlayTiming{-13, 255}));
     EXPECT_TRUE(game.ShowReview());
     EXPECT_EQ(game.GetQuizPercentage(), 60);
     EXPECT_EQ(game.GetStageScore(2), 850);
@@ -194,6 +200,16 @@ TEST_F(GameMgrStoreTest, AStoredValueThatCannotBeUsedFallsBackToItsDefaultWithAW
         {{"UserLevel", 101},
          "\"UserLevel\" value \"101\"",
          [](const GameMgr& g) { return g.UserLevel() == 1; }},
+        {{"NoteSync", 501},
+         "\"NoteSync\" value \"501\"",
+         [](const GameMgr& g) { return g.NoteSync() == 250; }},
+        {{"NoteSync", -1}, "\"NoteSync\" value \"-1\"", [](const GameMgr& g) { return g.NoteSync() == 250; }},
+        {{"LastPlayTiming", "23"},
+         "\"LastPlayTiming\" value \"23\"",
+         [](const GameMgr& g) { return !g.LastPlayTiming(); }},
+        {{"LastPlayTiming", 5},
+         "\"LastPlayTiming\" value \"5\"",
+         [](const GameMgr& g) { return !g.LastPlayTiming(); }},
         {{"Language", 42},
          "\"Language\" value \"42\"",
          [](const GameMgr& g) { return g.Language() == eLanguage::LANG_KOR; }},
@@ -287,6 +303,7 @@ TEST_F(GameMgrStoreTest, EverySaveIsOneCommit) {
         {"SaveOption", &GameMgr::SaveOption},
         {"SaveItemData", &GameMgr::SaveItemData},
         {"SaveTutorialData", &GameMgr::SaveTutorialData},
+        {"SaveLastPlayTiming", &GameMgr::SaveLastPlayTiming},
         {"ResetProgress", &GameMgr::ResetProgress},
     };
     for (const auto& [name, save] : saves) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/host/quit_signal.h"
 #include "progress/device_language.h"
 
 namespace Framework::Progress {
@@ -75,6 +77,20 @@ TEST(ProgressCodec, ALongPairListDecodesWholeKeepingTheLastOfEachKey) {
     EXPECT_EQ(*items.Find(0), kPairs - 50'000);
     EXPECT_EQ(*items.Find(49'999), kPairs - 1);
     EXPECT_EQ(items.begin()->first, 0) << "first arrival decides the order";
+}
+
+TEST(ProgressCodec, AQuitAskedForEndsTheDecodingOfALongList) {
+    constexpr int kPairs = 100'000;
+    std::string text;
+    for (int i = 0; i < kPairs; ++i) text += (i ? "," : "") + std::to_string(i) + "-1";
+    engine::InstallQuitSignalHandlers();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(engine::QuitSignalPending());
+    std::vector<std::string> skipped;
+    const ItemMap items = DecodeItemPairs(text, skipped);
+    engine::ResetQuitSignalHandlers();
+    EXPECT_LT(items.Size(), 10'000u) << "stopped within a few thousand pairs";
+    EXPECT_EQ(DecodeItemPairs(text, skipped).Size(), static_cast<std::size_t>(kPairs)) << "whole without one";
 }
 
 TEST(ProgressCodec, PairListsKeepTheirOrderAndSkipBrokenPieces) {

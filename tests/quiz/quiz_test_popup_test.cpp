@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/define/string_define.h"
+#include "engine/input/key.h"
 #include "engine/ui/text.h"
 #include "quiz/quiz_draw.h"
 #include "quiz/ui_popup_quiz_test.h"
@@ -183,19 +184,26 @@ TEST_F(QuizTestPopupTest, TheResultGivesDateRightAnswersVerdictAndThePointsAsExp
     }
 }
 
-TEST_F(QuizTestPopupTest, LeavingEarlyAddsNoExperience) {
-    Game().SetUserExp(100);
-    UIPopupQuizTest* test = OpenTest(0, 0, Kind(3, 1, 119, 10));
-    ASSERT_NE(test, nullptr);
-    Play(*test, 3, {1, 2, 3});
-    auto* back = test->FindControl<engine::Button>("btn_back");
-    back->Click();
-    back->Click();
-    game.Frames(2);
-    EXPECT_EQ(game.UI().GetPopupCount(), 0);
-    EXPECT_EQ(Game().UserExp(), 100u);
-    Game().LoadData();
-    EXPECT_EQ(Game().UserExp(), 0u) << "nothing was saved";
+TEST_F(QuizTestPopupTest, LeavingEarlyByTheBackButtonOrTheBackKeyAddsNoExperience) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "back button");
+        Game().SetUserExp(100);
+        UIPopupQuizTest* test = OpenTest(0, 0, Kind(3, 1, 119, 10));
+        ASSERT_NE(test, nullptr);
+        Play(*test, 3, {1, 2, 3});
+        if (byKey) {
+            game.PressKey(engine::Key::Escape);
+        } else {
+            auto* back = test->FindControl<engine::Button>("btn_back");
+            back->Click();
+            back->Click();
+        }
+        game.Frames(2);
+        EXPECT_EQ(game.UI().GetPopupCount(), 0);
+        EXPECT_EQ(Game().UserExp(), 100u);
+        Game().LoadData();
+        EXPECT_EQ(Game().UserExp(), 0u) << "nothing was saved";
+    }
 }
 
 TEST_F(QuizTestPopupTest, AStagesInOrderRangeThatRunsPastTheLastPoolDrawsFromTheLastPool) {

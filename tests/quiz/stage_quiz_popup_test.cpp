@@ -2,6 +2,7 @@
 // statistic per answer and one item per right answer, the double presses, and the way on to play.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,38 @@ TEST_F(StageQuizTest, ASecondChoiceAfterAnsweringAndASecondNextWithinTheDelayDoN
     EXPECT_TRUE(quiz->Answered()) << "the second next drew no question";
     EXPECT_EQ(quiz->StageIDX(), 5);
     EXPECT_EQ(Game().QuizTotalCount(), 2);
+}
+
+TEST_F(StageQuizTest, ATileAnswerTakesTheMiddleOfItsButtonAndANameOrNumberStandsBesideIt) {
+    constexpr std::uint32_t kTileAnswer = 1;
+    std::set<bool> seen;
+    for (int stage = 1; stage <= 20 && seen.size() < 2; ++stage) {
+        UIPopupQuiz* quiz = OpenQuiz(stage);
+        ASSERT_NE(quiz, nullptr);
+        CountDown();
+        for (int k = 1; k <= 4; ++k) {
+            const bool tiles = quiz->CurrentQuestion()->m_dwAnswerType == kTileAnswer;
+            seen.insert(tiles);
+            for (int slot = 1; slot <= 4; ++slot) {
+                SCOPED_TRACE("stage " + std::to_string(stage) + " question " + std::to_string(k) + " slot " +
+                             std::to_string(slot));
+                const engine::Node* edge = quiz->FindControl("edge_" + std::to_string(slot));
+                const engine::Node* symbol = quiz->FindControl("symbol_" + std::to_string(slot));
+                EXPECT_EQ(symbol->ActiveSelf(), tiles);
+                EXPECT_EQ(quiz->FindControl("content_" + std::to_string(slot))->ActiveSelf(), !tiles);
+                EXPECT_EQ(symbol->LocalPosition().x, edge->LocalPosition().x);
+                if (tiles)
+                    EXPECT_EQ(edge->LocalPosition().x, 0.0f);
+                else
+                    EXPECT_LT(edge->LocalPosition().x, -100.0f) << "left of the text";
+            }
+            Answer(*quiz, true);
+            ClickDelay();
+            if (k < 4) Press(*quiz, "btn_next");
+        }
+        game.UI().CloseAllPopup();
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both kinds of answer met";
 }
 
 TEST_F(StageQuizTest, TheLastStagesQuestionsComeFromTheirOwnPoolsAndNextStopsAfterFour) {

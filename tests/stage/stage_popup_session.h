@@ -25,16 +25,18 @@ constexpr int kAlwaysAdStage = 7;
 constexpr int kNeverAdStage = 8;
 constexpr int kOverHundredAdStage = 9;
 
-// `table` with the column `column` of the row keyed `index` set to `value`.
-inline std::string WithCell(std::string table, int index, std::string_view column, std::string_view value) {
-    const std::string key = "<Index>" + std::to_string(index) + "</Index>";
+// `table` with the column `column` of the row whose `keyColumn` is `index` set to `value`.
+inline std::string WithCell(std::string table, int index, std::string_view column, std::string_view value,
+                            std::string_view keyColumn = "Index") {
+    const std::string key =
+        "<" + std::string(keyColumn) + ">" + std::to_string(index) + "</" + std::string(keyColumn) + ">";
     const std::string open = "<" + std::string(column) + ">";
     const std::string close = "</" + std::string(column) + ">";
     const std::size_t row = table.find(key);
     const std::size_t start = row == std::string::npos ? row : table.find(open, row);
     const std::size_t end = start == std::string::npos ? start : table.find(close, start);
     if (end == std::string::npos) {
-        ADD_FAILURE() << "no " << column << " in stage row " << index;
+        ADD_FAILURE() << "no " << column << " in the row of " << keyColumn << " " << index;
         return table;
     }
     return table.replace(start + open.size(), end - start - open.size(), value);

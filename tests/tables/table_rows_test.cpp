@@ -76,6 +76,38 @@ TEST(TableRows, CellsInAnyOrderFirstOfARepeatCountsOthersIgnored) {
     EXPECT_EQ(row->m_szBurningImg, "acd");  // all inner text, joined, then trimmed
 }
 
+TEST(TableRows, CellsPassedBeforeTheOneAskedForAreReadAgainFromTheirPlace) {
+    BaseStringTable strings;
+    ASSERT_TRUE(LoadRows(strings,
+                         "<row><language><value> a </value><value>b<i>c</i>&amp;<![CDATA[<d>]]></value>"
+                         "</language><Extra><x>1</x></Extra><Index>7</Index><language><value>z</value>"
+                         "</language></row>"));
+    const StringTable& row = *strings.Find(7);
+    EXPECT_EQ(row.m_szlanguage[0], "a");
+    EXPECT_EQ(row.m_szlanguage[1], "bc&<d>");
+    EXPECT_FALSE(row.m_szlanguage[2]);
+
+    BaseStringTable faulty;
+    try {
+        LoadRows(faulty, "<row><language>\n<value>a</value>\n<!-- b --></language>\n<Index>7</Index></row>");
+        ADD_FAILURE() << "no error";
+    } catch (const TableDataError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Table/StringTable.xml row 1 (line 3): column 'language' entry 2 is a comment");
+    }
+}
+
+TEST(TableRows, AFileNotWellFormedAfterABadRowIsRefusedWithNoRows) {
+    BaseExpTable exp;
+    table_test::TableFolder folder;
+    folder.Write("ExpTable", table_test::TableText(ExpRow(1, "1") + ExpRow(2, "x")) + "<extra>");
+    exp.SetResources(&folder.Resources());
+    engine::LogCapture capture;
+    EXPECT_FALSE(exp.LoadTableXMLData("ExpTable"));
+    EXPECT_EQ(exp.Count(), 0u);
+    EXPECT_TRUE(capture.Contains("Table/ExpTable.xml:1: XML syntax error"));
+}
+
 TEST(TableRows, RepeatedKeysKeepTheFirstAndEnumerateInFileOrder) {
     BaseExpTable exp;
     ASSERT_TRUE(LoadRows(exp, ExpRow(3, "30") + ExpRow(1, "10") + ExpRow(3, "99") + ExpRow(2, "20")));
@@ -244,13 +276,12 @@ TEST(TableRows, FileRecordsItsPartsAndFindsNodesDepthFirst) {
                          "Probe"));
     EXPECT_EQ(file.FileName(), "Last");
     EXPECT_EQ(file.SourceName(), "Table/Probe.xml");
-    ASSERT_NE(file.DataTable(), nullptr);
-    EXPECT_FALSE(file.DataNode().HasChildren());
+    ASSERT_TRUE(file.HasData());
+    EXPECT_EQ(file.RowCount(), 0u);
     const engine::XmlNode found = BaseTable::GetNode(file.ColumnNode(), "x");
     EXPECT_EQ(found.Attribute("n").Value(), "1");
     EXPECT_EQ(BaseTable::GetNode(file.ColumnNode(), "colums"), file.ColumnNode());
     EXPECT_FALSE(BaseTable::GetNode(file.ColumnNode(), "data"));
-    EXPECT_FALSE(file.DataTable()->Fetch(engine::XmlNode(), 1));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_layout.h"
 #include "play/score_rules.h"
 #include "progress/game_mgr.h"
+#include "stage/ui_popup_settings.h"
 #include "tests/ui/game_session.h"
 #include "ui/localization_mgr.h"
 
@@ -54,6 +55,14 @@ const CodeLabel kCodeLabels[] = {
          return std::vector{StringTableText(4031), StringTableText(4032)};
      }},
     {"Prefabs/UI/Popup/UIPopupGameEnd", "txt_calc", [] { return std::vector{WidestBreakdown()}; }},
+    // The widest timing line: a three-digit late median and the sync it leads to.
+    {"Prefabs/UI/Popup/UIPopupSettings", "txt_sync_calibration",
+     [] {
+         return std::vector{StringTableText(4053), Framework::UI::UIPopupSettings::CalibrationText(
+                                                       StringTableText(4052), {888, 250})};
+     }},
+    {"Prefabs/UI/Popup/UIPopupSettings", "txt_sync_calibrate",
+     [] { return std::vector{StringTableText(4054)}; }},
     {"Prefabs/UI/UIStage", "txt_stage_title",
      [] {
          return std::vector{StringTableText(408), StringTableText(409)};

@@ -60,9 +60,10 @@ def lane(line: int, side: int) -> int:
 
 def label(name: str, size: int, *, text: str = "", colour: str = TEXT, align: str = "center",
           localized: int | None = None, box: tuple[float, float], bold: bool = True, wrap: bool = False,
-          **attributes) -> El:
+          minsize: int | None = None, **attributes) -> El:
     settings = {"text": text} if text else {}
     settings |= {"size": size, "color": colour, "align": align}
+    settings |= {"minsize": minsize} if minsize else {}
     settings |= {"wrap": True} if wrap else {}
     settings |= {"bold": True} if bold else {}
     parts = [component("Text", **settings)]

@@ -128,9 +128,11 @@ def statistics() -> El:
     x, y = STATS_X, TOP_ROW_Y
     return pill("statistics", (STATS_WIDTH, 60),
                 label("txt_playtime", 19, align="left", box=(STATS_WIDTH - 30, 26), position=(0, 13)),
-                label("txt_playprogress", 19, align="left", box=(140, 26), position=(-(STATS_WIDTH - 30) / 2 + 70, -13)),
+                # Side by side without overlapping, so a long translation shrinks instead of running
+                # into its neighbour.
+                label("txt_playprogress", 19, align="left", box=(128, 26), position=(-(STATS_WIDTH - 30) / 2 + 64, -13)),
                 label("txt_quiz_caption", 17, localized=132, colour=HEADING, align="right", bold=False,
-                      box=(130, 26), position=(40, -13)),
+                      minsize=11, box=(118, 26), position=(47, -13)),
                 label("txt_quizpercentage", 19, text="0", colour=GOLD, align="left", box=(40, 26),
                       position=(128, -13)),
                 sprite="ui/bar_small", border=22, position=(x, y))

@@ -61,14 +61,14 @@ def close_button(name: str, size: tuple[float, float]) -> El:
 
 
 def text_button(name: str, caption_name: str, colour: str, position, size=(260, 96), *, localized: int | None = None,
-                text: str = "", icon: str | None = None) -> El:
+                text: str = "", icon: str | None = None, caption_size: int = 26) -> El:
     parts = [component("Image", sprite=f"ui/btn_{colour}", border=44),
              component("Button", pressedSprite=f"ui/btn_{colour}_pressed")]
     offset = 0
     if icon:
         parts.append(picture("img_icon", f"ui/{icon}", (56, 56), position=(-size[0] / 2 + 48, 4)))
         offset = 26
-    parts.append(label(caption_name, 26, text=text, localized=localized, box=(size[0] - 40 - offset, size[1] - 24),
+    parts.append(label(caption_name, caption_size, text=text, localized=localized, box=(size[0] - 40 - offset, size[1] - 24),
                        position=(offset, 4)))
     return node(name, *parts, position=position, size=size)
 
@@ -150,7 +150,7 @@ def settings_page() -> El:
                          position=(0, -10), size=(320, 56)),
                     label("txt_language_note", 18, localized=276, colour=MUTED_INK, align="left", bold=False,
                           wrap=True, box=(320, 48), position=(0, -66)),
-                    position=(230, 130))
+                    position=(230, 148))
     sync = node("note_sync",
                 label("txt_sync_caption", 24, localized=277, colour=PAPER_INK, align="left", box=(200, 36),
                       position=(-60, 36)),
@@ -169,11 +169,19 @@ def settings_page() -> El:
                       box=(150, 28), position=(-85, -44)),
                 label("txt_sync_later", 18, localized=283, colour=MUTED_INK, align="right", bold=False,
                       box=(150, 28), position=(85, -44)),
-                position=(230, -40))
-    buttons = [text_button("btn_Credit", "txt_credit", "secondary", (-200, -184), (260, 84), localized=280, icon="icon_info"),
-               text_button("btn_Reset", "txt_reset", "danger", (160, -184), (300, 84), localized=279,
+                position=(230, -14))
+    # The note timing from the player's own hits: what the last play leads to, and the press that
+    # sets it (the popup fills both in).
+    calibration = node("sync_calibration",
+                       label("txt_sync_calibration", 18, colour=MUTED_INK, align="left", bold=False, wrap=True,
+                             box=(180, 66), position=(-70, 0)),
+                       text_button("btn_sync_calibrate", "txt_sync_calibrate", "primary", (94, 0), (132, 52),
+                                   caption_size=20),
+                       position=(230, -106))
+    buttons = [text_button("btn_Credit", "txt_credit", "secondary", (-200, -190), (260, 84), localized=280, icon="icon_info"),
+               text_button("btn_Reset", "txt_reset", "danger", (160, -190), (300, 84), localized=279,
                            icon="icon_restart")]
-    return node("Step_1", *options, language, sync, *buttons, close_button("btn_close_1", PANEL))
+    return node("Step_1", *options, language, sync, calibration, *buttons, close_button("btn_close_1", PANEL))
 
 
 def credits_page() -> El:

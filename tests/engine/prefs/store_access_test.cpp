@@ -102,7 +102,7 @@ TEST(PlayerData, OneGameHoldsTheDataFolderAndTellsTheNextWhichFolderIsInUse) {
     PlayerData first = OpenPlayerData(folder.Path());
     ASSERT_TRUE(first.store);
     EXPECT_FALSE(first.folderInUse);
-    EXPECT_TRUE(first.notSavedNotice.empty());
+    EXPECT_FALSE(first.notSaved);
     PlayerData second = OpenPlayerData(folder.Path());
     EXPECT_FALSE(second.store);
     ASSERT_TRUE(second.folderInUse);
@@ -120,8 +120,12 @@ TEST(PlayerData, AReadOnlyStoreIsNoticedForThePlayer) {
     ExpectAsPlayer([&]() -> std::string {
         PlayerData data = OpenPlayerData(folder.Path());
         if (!data.store || data.store->GetInt("UserLevel") != 7) return "progress not loaded";
-        if (data.notSavedNotice.find("Progress cannot be saved this session") == std::string::npos)
-            return "no notice: '" + data.notSavedNotice + "'";
+        if (!data.notSaved) return "no notice";
+        if (data.notSaved->reason != NotSavedNotice::Reason::StoreReadOnly ||
+            data.notSaved->file != data.store->File())
+            return "notice for another reason: '" + data.notSaved->english + "'";
+        if (data.notSaved->english.find("Progress cannot be saved this session") == std::string::npos)
+            return "no notice: '" + data.notSaved->english + "'";
         return {};
     });
 }

@@ -1,0 +1,458 @@
+#include "engine/xml/xml_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// The character classes of XmlDocument's parser: a name starts with a letter, '_', ':' or any
+// byte of a multi-byte UTF-8 character, and goes on with digits, '-' and '.' too.
+enum : std::uint8_t { kSpace = 1, kNameStart = 2, kName = 4 };
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool start = letter || c == '_' || c == ':' || c >= 0x80;
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        classes[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kName : 0));
+    }
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
+
+bool Is(char c, std::uint8_t kind) {
+    return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
+bool StartsWith(std::string_view text, std::size_t offset, std::string_view prefix) {
+    return text.substr(std::min(offset, text.size())).starts_with(prefix);
+}
+
+// Appends code point `c` in UTF-8 the way XmlDocument's parser writes it, whatever its value.
+void AppendCodePoint(std::uint32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A character reference after "&#" at `at`: true with the code point and the offset past ';'.
+// Anything else leaves the text as written, up to where it stopped being a reference.
+bool CharacterReference(std::string_view text, std::size_t& at, std::uint32_t& code) {
+    const bool hex = at < text.size() && text[at] == 'x';
+    std::size_t next = at + (hex ? 1 : 0);
+    code = 0;
+    if (next >= text.size() || text[next] == ';') {
+        at = next;
+        return false;
+    }
+    for (; next < text.size(); ++next) {
+        const char c = text[next];
+        const auto lower = static_cast<unsigned>(static_cast<unsigned char>(c) | ' ');
+        if (c >= '0' && c <= '9') {
+            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(c - '0');
+        } else if (hex && lower - 'a' <= 5) {
+            code = code * 16 + (lower - 'a' + 10);
+        } else if (c == ';') {
+            at = next + 1;
+            return true;
+        } else {
+            break;
+        }
+    }
+    at = next;
+    return false;
+}
+
+// The named entity at `at` (just past '&'): its character, with `at` moved past ';'.
+char NamedEntity(std::string_view text, std::size_t& at) {
+    static constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"amp;", '&'}, {"apos;", '\''}, {"gt;", '>'}, {"lt;", '<'}, {"quot;", '"'}};
+    for (const auto& [name, character] : kEntities) {
+        if (StartsWith(text, at, name)) {
+            at += name.size();
+            return character;
+        }
+    }
+    return '\0';
+}
+
+// Line ends as XML reads them: "\r\n" and a lone '\r' become '\n'.
+void AppendWithLineEnds(std::string_view text, std::string& out) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t cr = text.find('\r', at);
+        out.append(text.substr(at, cr - at));
+        if (cr == std::string_view::npos) return;
+        out += '\n';
+        at = cr + 1 + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 1 : 0);
+    }
+}
+
+// Text with entities decoded: the five named ones and character references; any other '&' stays.
+// A reference to character 0 ends the value, as it ends a parsed node's value.
+void AppendDecodedText(std::string_view text, std::string& out) {
+    const std::size_t start = out.size();
+    std::string withLineEnds;
+    if (text.find('\r') != std::string_view::npos) AppendWithLineEnds(text, withLineEnds);
+    const std::string_view source = withLineEnds.empty() ? text : withLineEnds;
+    for (std::size_t at = 0; at < source.size();) {
+        const std::size_t amp = source.find('&', at);
+        out.append(source.substr(at, amp - at));
+        if (amp == std::string_view::npos) break;
+        at = amp + 1;
+        std::uint32_t code = 0;
+        if (at < source.size() && source[at] == '#') {
+            std::size_t next = at + 1;
+            if (CharacterReference(source, next, code)) {
+                AppendCodePoint(code, out);
+            } else {
+                out.append(source.substr(amp, next - amp));
+            }
+            at = next;
+        } else if (const char character = NamedEntity(source, at)) {
+            out += character;
+        } else {
+            out += '&';
+        }
+    }
+    if (const std::size_t zero = out.find('\0', start); zero != std::string::npos) out.resize(zero);
+}
+
+}  // namespace
+
+XmlReader::XmlReader(std::string_view document) : _text(document), _document(true) {
+    // The parser reads up to the first NUL, and treats the very last character apart.
+    _end = document.empty() ? 0 : std::min(document.find('\0'), document.size() - 1);
+    _lastChar = document.empty() ? '\0' : document.back();
+    if (StartsWith(document.substr(0, _end), 0, "\xEF\xBB\xBF")) _at = 3;
+}
+
+XmlReader::XmlReader(std::string_view document, std::size_t begin, std::size_t end)
+    : _text(document), _end(std::min(end, document.size())), _at(begin) {}
+
+XmlToken XmlReader::Fail(std::size_t offset, const char* what) {
+    _position = offset;
+    _error = what;
+    _at = _end;
+    _open.clear();
+    _depth = 0;
+    return XmlToken::Error;
+}
+
+int XmlReader::LineAt(std::size_t offset) const {
+    const std::string_view before = _text.substr(0, std::min(offset, _text.size()));
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+bool XmlReader::IsPlainValue() const {
+    return _value.find('\r') == std::string_view::npos &&
+           (_token == XmlToken::CData || _value.find('&') == std::string_view::npos);
+}
+
+void XmlReader::AppendValue(std::string& out) const {
+    if (_token == XmlToken::CData || _token == XmlToken::Comment) {
+        AppendWithLineEnds(_value, out);
+    } else {
+        AppendDecodedText(_value, out);
+    }
+}
+
+XmlToken XmlReader::AtEnd() {
+    if (!_document) return XmlToken::End;
+    if (_depth > 0) return Fail(_end, "an element is not closed");
+    if (_lastChar == '<') return Fail(_end, "a '<' at the end");
+    if (!_sawRoot) return Fail(_end, "no document element");
+    return XmlToken::End;
+}
+
+XmlToken XmlReader::Next() {
+    _token = Read();
+    return _token;
+}
+
+XmlToken XmlReader::Read() {
+    if (_token == XmlToken::Error) return XmlToken::Error;  // a fault ends the reading
+    if (_closePending) {
+        _closePending = false;  // the content is empty: the boundary stays where it begins
+        --_depth;
+        _open.pop_back();
+        return XmlToken::EndElement;
+    }
+    while (_at < _end) {
+        if (_text[_at] == '<') {
+            ++_at;
+            const XmlToken token = Tag();
+            if (token != XmlToken::End) return token;  // End here: a tag that yields nothing
+            continue;
+        }
+        const std::size_t mark = _at;
+        while (_at < _end && Is(_text[_at], kSpace)) ++_at;
+        if (_at >= _end || _text[_at] == '<') continue;  // white space only: no node
+        // Data values are mostly a few characters: a plain loop beats a call to memchr.
+        while (_at < _end && _text[_at] != '<') ++_at;
+        if (_document && _depth == 0) continue;  // text outside the document element is ignored
+        _position = mark;
+        _value = _text.substr(mark, _at - mark);
+        return XmlToken::Text;
+    }
+    return AtEnd();
+}
+
+bool XmlReader::NextPlainElement() {
+    // The document element is left to Next, which keeps the document checks.
+    if (_closePending || (_document && _depth == 0)) return false;
+    const char* const text = _text.data();
+    std::size_t at = _at;
+    while (at < _end && Is(text[at], kSpace)) ++at;
+    if (at + 1 >= _end || text[at] != '<' || !Is(text[at + 1], kNameStart)) return false;
+    const std::size_t nameBegin = at + 1;
+    at = nameBegin + 1;
+    while (at < _end && Is(text[at], kName)) ++at;
+    if (at >= _end || text[at] != '>') return false;
+    const std::size_t nameEnd = at;
+    const std::size_t valueBegin = ++at;
+    while (at < _end && text[at] != '<' && text[at] != '&' && text[at] != '\r') ++at;
+    const std::size_t valueEnd = at;
+    const std::size_t length = nameEnd - nameBegin;
+    // "</name>", with the closing '>' inside the text read (the text's last character is not).
+    if (at + length + 2 >= _end || text[at] != '<' || text[at + 1] != '/') return false;
+    at += 2;
+    for (std::size_t i = 0; i < length; ++i, ++at) {
+        if (text[at] != text[nameBegin + i]) return false;
+    }
+    while (at < _end && Is(text[at], kSpace)) ++at;
+    if (at >= _end || text[at] != '>') return false;
+    _at = at + 1;
+    _name = std::string_view(text + nameBegin, length);
+    _position = nameBegin;
+    _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
+    _token = XmlToken::EndElement;
+    return true;
+}
+
+// After '<'. End means the tag was skipped (a processing instruction, a DOCTYPE).
+XmlToken XmlReader::Tag() {
+    const char c = At(_at);
+    if (Is(c, kNameStart)) return StartTag();
+    if (c == '/') return EndTag();
+    if (c == '?') return SkipQuestion() ? XmlToken::End : Fail(_at, "bad processing instruction");
+    if (c == '!') return Exclamation();
+    return Fail(_at, "unrecognised tag");
+}
+
+XmlToken XmlReader::StartTag() {
+    const std::size_t nameBegin = _at;
+    while (_at < _end && Is(_text[_at], kName)) ++_at;
+    if (_document && _depth == 0) {
+        if (_sawRoot) return Fail(nameBegin, "more than one document element");
+        _sawRoot = true;
+    }
+    _name = _text.substr(nameBegin, _at - nameBegin);
+    _position = nameBegin;
+    const char after = At(_at++);
+    bool selfClosing = false;
+    if (after == '>') {
+    } else if (Is(after, kSpace)) {
+        const TagEnd end = SkipAttributes();
+        if (end == TagEnd::Bad) return Fail(_at, "bad attribute or start tag");
+        selfClosing = end == TagEnd::SelfClosing;
+    } else if (after == '/' && EndsWith(_at, '>')) {
+        selfClosing = true;
+        _at += At(_at) == '>' ? 1 : 0;
+    } else {
+        return Fail(_at - 1, "bad start tag");
+    }
+    _boundary = _at;
+    ++_depth;
+    _open.push_back(_name);
+    _closePending = selfClosing;
+    return XmlToken::StartElement;
+}
+
+// After the name and a space: how the tag ends, with `_at` past it.
+XmlReader::TagEnd XmlReader::SkipAttributes() {
+    for (;;) {
+        while (Is(At(_at), kSpace)) ++_at;
+        const char c = At(_at);
+        if (Is(c, kNameStart)) {
+            while (Is(At(_at), kName)) ++_at;
+            char next = At(_at++);
+            if (Is(next, kSpace)) {
+                while (Is(At(_at), kSpace)) ++_at;
+                next = At(_at++);
+            }
+            if (next != '=') return TagEnd::Bad;
+            while (Is(At(_at), kSpace)) ++_at;
+            const char quote = At(_at);
+            if (quote != '"' && quote != '\'') return TagEnd::Bad;
+            const std::size_t close = _text.substr(0, _end).find(quote, _at + 1);
+            if (close == std::string_view::npos) return TagEnd::Bad;
+            _at = close + 1;
+            if (Is(At(_at), kNameStart)) return TagEnd::Bad;
+        } else if (c == '/') {
+            ++_at;
+            if (At(_at) == '>') {
+                ++_at;
+                return TagEnd::SelfClosing;
+            }
+            // "<a b='1'/" with the text's last character '>'.
+            return _at >= _end && _lastChar == '>' ? TagEnd::SelfClosing : TagEnd::Bad;
+        } else if (c == '>') {
+            ++_at;
+            return TagEnd::Open;
+        } else {
+            // An element left open at the text's end can never close: a fault either way.
+            return TagEnd::Bad;
+        }
+    }
+}
+
+XmlToken XmlReader::EndTag() {
+    const std::size_t tagBegin = _at - 1;
+    ++_at;
+    if (_open.empty()) return Fail(_at, "end tag without a start tag");
+    const std::string_view expected = _open.back();
+    const std::size_t nameBegin = _at;
+    for (const char c : expected) {
+        if (At(_at) != c) return Fail(nameBegin, "start-end tags mismatch");
+        ++_at;
+    }
+    if (Is(At(_at), kName)) return Fail(nameBegin, "start-end tags mismatch");
+    while (Is(At(_at), kSpace)) ++_at;
+    if (_at >= _end) {
+        if (_lastChar != '>') return Fail(_at, "bad end tag");
+    } else if (_text[_at] != '>') {
+        return Fail(_at, "bad end tag");
+    } else {
+        ++_at;
+    }
+    _open.pop_back();
+    --_depth;
+    _name = expected;
+    _position = nameBegin;
+    _boundary = tagBegin;
+    return XmlToken::EndElement;
+}
+
+// After "<?": true with `_at` past "?>".
+bool XmlReader::SkipQuestion() {
+    ++_at;
+    if (!Is(At(_at), kNameStart)) return false;
+    while (Is(At(_at), kName)) ++_at;
+    if (_at >= _end) return false;
+    while (_at < _end && !(_text[_at] == '?' && EndsWith(_at + 1, '>'))) ++_at;
+    if (_at >= _end) return false;
+    _at += At(_at + 1) == '>' ? 2 : 1;
+    return true;
+}
+
+// After "<!": a comment, CDATA or a DOCTYPE.
+XmlToken XmlReader::Exclamation() {
+    ++_at;
+    if (StartsWith(_text.substr(0, _end), _at, "--")) {
+        _at += 2;
+        return Section('-', XmlToken::Comment, "bad comment");
+    }
+    if (StartsWith(_text.substr(0, _end), _at, "[CDATA[")) {
+        _at += 7;
+        return Section(']', XmlToken::CData, "bad CDATA section");
+    }
+    if (StartsWith(_text.substr(0, _end), _at, "DOCTYP") && EndsWith(_at + 6, 'E')) {
+        if (_depth > 0 || !_document) return Fail(_at, "DOCTYPE inside an element");
+        return SkipDoctype() ? XmlToken::End : Fail(_at, "bad DOCTYPE");
+    }
+    return Fail(_at, "unrecognised tag");
+}
+
+// A comment or CDATA value from `_at` to its close, `twice` twice and '>' ("-->", "]]>").
+XmlToken XmlReader::Section(char twice, XmlToken token, const char* unclosed) {
+    const std::size_t begin = _at;
+    for (;; ++_at) {
+        if (_at >= _end) return Fail(begin, unclosed);
+        if (_text[_at] == twice && At(_at + 1) == twice && EndsWith(_at + 2, '>')) break;
+    }
+    _value = _text.substr(begin, _at - begin);
+    _position = begin;
+    _at += At(_at + 2) == '>' ? 3 : 2;
+    return token;
+}
+
+// At "DOCTYPE": true with `_at` past its closing '>'.
+bool XmlReader::SkipDoctype() {
+    std::size_t depth = 0;
+    while (_at < _end) {
+        const char c = _text[_at];
+        if (c == '<' && At(_at + 1) == '!' && At(_at + 2) != '-') {
+            if (At(_at + 2) == '[') {
+                if (!SkipDoctypeIgnore()) return false;
+            } else {
+                _at += 2;
+                ++depth;
+            }
+        } else if (c == '<' || c == '"' || c == '\'') {
+            if (!SkipDoctypePrimitive()) return false;
+        } else if (c == '>') {
+            if (depth == 0) {
+                ++_at;
+                return true;
+            }
+            --depth;
+            ++_at;
+        } else {
+            ++_at;
+        }
+    }
+    return depth == 0 && _lastChar == '>';
+}
+
+bool XmlReader::SkipDoctypePrimitive() {
+    const std::string_view text = _text.substr(0, _end);
+    const auto skipPast = [&](std::size_t from, std::string_view close) {
+        const std::size_t found = text.find(close, from);
+        if (found == std::string_view::npos) return false;
+        _at = found + close.size();
+        return true;
+    };
+    const char c = text[_at];
+    if (c == '"' || c == '\'') return skipPast(_at + 1, std::string_view(&text[_at], 1));
+    if (StartsWith(text, _at, "<?")) return skipPast(_at + 2, "?>");
+    if (StartsWith(text, _at, "<!--")) return skipPast(_at + 4, "-->");
+    return false;
+}
+
+bool XmlReader::SkipDoctypeIgnore() {
+    _at += 3;
+    std::size_t depth = 0;
+    while (_at < _end) {
+        if (StartsWith(_text.substr(0, _end), _at, "<![")) {
+            _at += 3;
+            ++depth;
+        } else if (StartsWith(_text.substr(0, _end), _at, "]]>")) {
+            _at += 3;
+            if (depth == 0) return true;
+            --depth;
+        } else {
+            ++_at;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine

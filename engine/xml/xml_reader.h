@@ -1,0 +1,109 @@
+// A pull reader over XML text: tags, text and comments one token at a time, with no tree (it
+// allocates only its list of open element names). For large data files read once, front to back,
+// where a parse tree would cost ten times the file.
+//
+// A whole-document reader accepts exactly the texts XmlDocument::Parse accepts (by the same rules:
+// UTF-8, a byte order mark skipped, the XML declaration, processing instructions and DOCTYPE
+// skipped, one document element, text outside it ignored) and yields the same nodes: white-space-
+// only text yields nothing, CDATA is a token of its own, comments are tokens. On a fault it stops
+// at an Error token; XmlDocument::Parse of the same text gives the full message.
+//
+// Views returned point into the text, which must outlive the reader. Values are raw: AppendValue
+// decodes entities and line ends as XmlNode::Value does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class XmlToken { StartElement, EndElement, Text, CData, Comment, End, Error };
+
+class XmlReader {
+public:
+    // Reads a whole document.
+    explicit XmlReader(std::string_view document);
+    // Reads again the content of one element of a document a whole-document reader has read
+    // without error: from `begin` (just past its start tag) to `end` (its end tag's '<'). Offsets
+    // stay those of the document; the range ends with End.
+    XmlReader(std::string_view document, std::size_t begin, std::size_t end);
+
+    XmlToken Next();
+    // When the next node is an element holding nothing but plain text ("<value>12</value>": no
+    // markup, entity or '\r' inside), reads it whole, as Next would in its three tokens: true with
+    // Name() and Position() of the element and RawValue() the text between its tags (white space
+    // included), and the reader past its end tag. Otherwise false, with nothing read. The fast way
+    // through the long arrays of data files.
+    bool NextPlainElement();
+    // The last token Next returned.
+    XmlToken Current() const { return _token; }
+
+    // Elements open after the last token: a StartElement counts itself, an EndElement does not.
+    int Depth() const { return _depth; }
+    // The element's name (StartElement, EndElement).
+    std::string_view Name() const { return _name; }
+    // Where the token's node begins, as XmlNode::Line counts it: an element's name, or the first
+    // character of a text, CDATA or comment value. For Error, where the fault was found.
+    std::size_t Position() const { return _position; }
+    // StartElement: the offset just past the start tag, where the content begins (for "<a/>" the
+    // matching EndElement follows at once). EndElement: the offset of the end tag's '<' (or the
+    // content's end for "<a/>").
+    std::size_t TagBoundary() const { return _boundary; }
+    // The offset just past the last token read.
+    std::size_t ReadOffset() const { return _at; }
+    // The raw value of a Text, CData or Comment token.
+    std::string_view RawValue() const { return _value; }
+    // True when the raw value of a Text or CData token is also its decoded value.
+    bool IsPlainValue() const;
+    // Appends the decoded value of a Text token (entities, line ends) or of a CData or Comment
+    // token (line ends).
+    void AppendValue(std::string& out) const;
+    // For Error: what is wrong.
+    std::string_view ErrorText() const { return _error; }
+
+    // 1-based line of an offset into the document. Counts line breaks, so it is for messages only.
+    int LineAt(std::size_t offset) const;
+
+private:
+    char At(std::size_t offset) const { return offset < _end ? _text[offset] : '\0'; }
+    // pugixml's rule for the very last character: a check for `c` at the end of the text holds when
+    // the text's last character is `c`.
+    bool EndsWith(std::size_t offset, char c) const {
+        return At(offset) == c || (offset >= _end && _lastChar == c);
+    }
+    enum class TagEnd { Open, SelfClosing, Bad };
+
+    XmlToken Read();
+    XmlToken Fail(std::size_t offset, const char* what);
+    XmlToken AtEnd();
+    XmlToken Tag();
+    XmlToken StartTag();
+    XmlToken EndTag();
+    XmlToken Exclamation();
+    XmlToken Section(char twice, XmlToken token, const char* unclosed);
+    TagEnd SkipAttributes();
+    bool SkipQuestion();
+    bool SkipDoctype();
+    bool SkipDoctypePrimitive();
+    bool SkipDoctypeIgnore();
+
+    std::string_view _text;
+    std::size_t _end = 0;    // the first offset not read: the text's end, its last character or a NUL
+    char _lastChar = '\0';   // the whole-document reader's last character, else none
+    bool _document = false;  // a whole document: the document checks apply
+    std::size_t _at = 0;
+    XmlToken _token = XmlToken::End;
+    int _depth = 0;
+    bool _closePending = false;  // "<a/>" yielded its StartElement; its EndElement comes next
+    bool _sawRoot = false;
+    std::string_view _name;
+    std::string_view _value;
+    std::size_t _position = 0;
+    std::size_t _boundary = 0;
+    const char* _error = "";
+    std::vector<std::string_view> _open;  // names of the open elements, for the end-tag checks
+};
+
+}  // namespace engine
