@@ -3,10 +3,11 @@
 // store as on a first start. The logo's movie starts 0.1 s of frame time in, after that frame, so
 // the movie's length is not part of it. Goal: under 200 ms.
 //
-// As a player pays it: the game binary run as a whole process, from exec to the log line of a
-// screenshot of its first frame (so the dynamic loader, the libraries' start-up and writing one PNG
-// are in it), and to the process's exit after that one frame.
+// As a player pays it: the game binary run as a whole process, from exec to the runtime's line for
+// its first drawn frame (so the dynamic loader and the libraries' start-up are in it), with a warm
+// and a cold file cache, and to the process's exit after that one frame.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -67,18 +69,62 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// Runs the game for one frame with a screenshot of it; the seconds from exec to the screenshot's
-// log line and to the exit, or nothing when it did not start or took no screenshot.
+// The game binary run as a whole process, from exec to a line of its log. A cold start first drops
+// from the page cache the binary, the libraries it links (listed by ldd once, before any run) and
+// the assets (posix_fadvise DONTNEED: pages another process has mapped, such as the C library's,
+// stay, so this is "cold" for everything the game alone uses).
+struct ProcessStart {
+    std::string binary;
+    bool screenshot = false;  // a screenshot of the first frame, or that frame drawn as in a window
+    std::string mark;         // the log line that ends the measurement
+    bool cold = false;
+};
+
 struct ProcessTimes {
-    double firstFrame = 0.0;
+    double mark = 0.0;
     double exit = 0.0;
 };
-std::optional<ProcessTimes> RunGameOnce(const std::filesystem::path& folder) {
-    const std::string data = (folder / "data").string();
-    const std::string shot = (folder / "first.png").string() + "@0";
+
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+}
+
+std::vector<std::filesystem::path> LinkedLibraries(const std::string& binary) {
+    std::vector<std::filesystem::path> libraries;
+    std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(("ldd '" + binary + "'").c_str(), "r"), pclose);
+    if (!listing) return libraries;
+    char line[1024];
+    while (std::fgets(line, sizeof line, listing.get())) {
+        const std::string text = line;
+        const std::size_t arrow = text.find("=> /");
+        if (arrow == std::string::npos) continue;
+        const std::size_t end = text.find(" (", arrow);
+        libraries.push_back(std::filesystem::canonical(text.substr(arrow + 3, end - arrow - 3)));
+    }
+    return libraries;
+}
+
+void DropFromPageCache(const std::vector<std::filesystem::path>& files) {
+    for (const std::filesystem::path& file : files) {
+        const int descriptor = open(file.c_str(), O_RDONLY);
+        if (descriptor < 0) continue;
+        posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        close(descriptor);
+    }
+}
+
+std::optional<ProcessTimes> RunGameOnce(const ProcessStart& start, const std::filesystem::path& folder) {
     const std::string assets = (std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets").string();
-    std::vector<std::string> words{NUKLETS_GAME_BINARY, "--headless", "--frames",     "1", "--assets", assets,
-                                   "--data-dir",        data,         "--screenshot", shot};
+    std::vector<std::string> words{start.binary, "--headless", "--frames",   "1",
+                                   "--assets",   assets,       "--data-dir", (folder / "data").string()};
+    if (start.screenshot) {
+        words.insert(words.end(), {"--screenshot", (folder / "first.png").string() + "@0"});
+    } else {
+        words.push_back("--draw-every-frame");
+    }
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -89,7 +135,7 @@ std::optional<ProcessTimes> RunGameOnce(const std::filesystem::path& folder) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const auto start = std::chrono::steady_clock::now();
+    const auto begun = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -98,45 +144,90 @@ std::optional<ProcessTimes> RunGameOnce(const std::filesystem::path& folder) {
         close(out[0]);
         return std::nullopt;
     }
-    const auto since = [&start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto since = [&begun] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     };
     ProcessTimes times;
     std::string log;
     char chunk[4096];
     for (ssize_t got; (got = read(out[0], chunk, sizeof chunk)) > 0;) {
         log.append(chunk, static_cast<std::size_t>(got));
-        if (times.firstFrame == 0.0 && log.find("Renderer - screenshot") != std::string::npos)
-            times.firstFrame = since();
+        if (times.mark == 0.0 && log.find(start.mark) != std::string::npos) times.mark = since();
     }
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
     times.exit = since();
-    if (times.firstFrame == 0.0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (times.mark == 0.0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return times;
 }
 
-void BM_WholeProcessToFirstDrawnFrame(benchmark::State& state) {
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_WholeProcess(benchmark::State& state, const ProcessStart& start) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() /
                                        ("nuklets-process-bench-" + std::to_string(std::random_device{}()));
-    double exitSeconds = 0.0;
+    std::vector<std::filesystem::path> evicted;
+    if (start.cold) {
+        evicted = LinkedLibraries(start.binary);
+        evicted.push_back(start.binary);
+        for (const auto& file : FilesOf(std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets"))
+            evicted.push_back(file);
+    }
+    std::vector<double> marks;
+    std::vector<double> exits;
     int run = 0;
     for (auto _ : state) {
-        const std::optional<ProcessTimes> times = RunGameOnce(root / std::to_string(run++));
+        DropFromPageCache(evicted);
+        const std::optional<ProcessTimes> times = RunGameOnce(start, root / std::to_string(run++));
         if (!times) {
-            state.SkipWithError("the game did not start and screenshot its first frame");
+            state.SkipWithError("the game did not start and log its first frame");
             break;
         }
-        state.SetIterationTime(times->firstFrame);
-        exitSeconds += times->exit;
+        state.SetIterationTime(times->mark);
+        marks.push_back(1000.0 * times->mark);
+        exits.push_back(1000.0 * times->exit);
     }
-    state.counters["exit_ms"] = 1000.0 * exitSeconds / static_cast<double>(std::max(run, 1));
+    state.counters["median_ms"] = Median(marks);
+    state.counters["exit_ms"] = Median(exits);
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }
-BENCHMARK(BM_WholeProcessToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// Each start warm and cold. To the first drawn frame: the frame drawn as a window draws it, ended by
+// the runtime's line. To the first screenshot: the same frame and the PNG written of it, which any
+// build of the game can do, so NUKLETS_BASELINE_GAME=<an older binary> measures it beside this one.
+void RegisterProcessBenchmarks() {
+    const auto add = [](const std::string& name, ProcessStart start) {
+        for (const bool cold : {false, true}) {
+            start.cold = cold;
+            benchmark::RegisterBenchmark((name + (cold ? "/cold" : "/warm")).c_str(), BM_WholeProcess, start)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(20);
+        }
+    };
+    add("BM_WholeProcessToFirstDrawnFrame", {NUKLETS_GAME_BINARY, false, "Runtime - first frame drawn"});
+    const ProcessStart screenshot{NUKLETS_GAME_BINARY, true, "Renderer - screenshot"};
+    add("BM_WholeProcessToFirstScreenshot", screenshot);
+    if (const char* baseline = std::getenv("NUKLETS_BASELINE_GAME")) {
+        ProcessStart before = screenshot;
+        before.binary = baseline;
+        add("BM_WholeProcessToFirstScreenshot/baseline", before);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterProcessBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

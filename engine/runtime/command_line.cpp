@@ -117,6 +117,11 @@ void AddRuntimeFlags(CommandLine& commandLine, RuntimeOptions& options, bool& sh
                             options.headless = true;
                             return Status::Success();
                         });
+    commandLine.AddFlag("--draw-every-frame", "", "with --headless: draw every frame, as a window does",
+                        [&options](std::string_view) {
+                            options.drawEveryFrame = true;
+                            return Status::Success();
+                        });
     commandLine.AddFlag("--fixed-dt", "S", "every frame lasts S seconds, 0.0001 to 1 (deterministic clock)",
                         [&options](std::string_view value) {
                             // Beyond these a frame is no longer a frame: the simulation's per-frame

@@ -32,6 +32,7 @@ void AddPresentation(Runtime& runtime) {
     }
     auto input = std::make_unique<Input>(&runtime.Events(), &runtime.GetWorld().Time());
     Renderer* drawing = renderer.Value().get();
+    if (options.drawEveryFrame) drawing->SetDrawEveryFrame(true);
     input->SetPointMapper([drawing](Vec2 fraction) { return drawing->WindowFractionToCanvas(fraction); });
     drawing->Listen(runtime.Events());
     auto events = std::make_unique<UiEventSystem>(*input, runtime.GetWorld());

@@ -16,6 +16,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_types.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/input_script_player.h"
 #include "engine/runtime/presentation.h"
 #include "engine/services/player_notice.h"
@@ -126,8 +127,19 @@ void Runtime::RunFrame() {
     world.TickComponents();
     world.ResumeFrameRoutines();
     for (auto& system : _systems) system->Draw();
+    LogFirstDrawnFrame();
     world.ResumeEndOfFrameRoutines();
     world.FlushDestroyed();
+}
+
+// The moment a player first sees the game: the whole start-up, measured from outside by the
+// line's arrival (bench/startup_bench.cpp).
+void Runtime::LogFirstDrawnFrame() {
+    if (_drawnFrameLogged) return;
+    const Renderer* drawing = Renderer::Active();
+    if (!drawing || drawing->FramesDrawn() == 0) return;
+    _drawnFrameLogged = true;
+    LogInfo("Runtime - first frame drawn (frame " + std::to_string(_world->Time().FrameCount()) + ")");
 }
 
 bool Runtime::LimitReached() const {

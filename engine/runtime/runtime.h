@@ -78,6 +78,7 @@ public:
 
 private:
     bool LimitReached() const;
+    void LogFirstDrawnFrame();
 
     RuntimeOptions _options;
     TypeRegistry _types;
@@ -90,6 +91,7 @@ private:
     class PlatformEvents* _events = nullptr;  // owned by _systems
     std::unique_ptr<World> _world;
     bool _started = false;
+    bool _drawnFrameLogged = false;
     bool _quitRequested = false;
     int _exitCode = 0;
     int _failureCode = 0;

@@ -14,6 +14,7 @@ namespace engine {
 // How the runtime runs: the engine's part of the command line.
 struct RuntimeOptions {
     bool headless = false;                    // no window or audio device
+    bool drawEveryFrame = false;              // headless: draw every frame, as a window does
     std::optional<double> fixedDeltaSeconds;  // deterministic frame clock
     double deltaJitter = 0.0;  // with a fixed clock: random variation, as a fraction of the step
     std::optional<double> quitAfterSeconds;  // of unscaled frame time

@@ -1,18 +1,16 @@
 // The logo movie on screen: the game's executable, headless on a fixed clock, shows the movie's
 // frames full screen while it plays, so a screenshot during the logo is a frame of the movie; and
-// it decodes the movie to its end before the title comes.
+// it decodes the movie to its end before the title comes. FFmpeg is loaded only for the movie, and
+// without it the logo is skipped.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "engine/movie/movie_decoder.h"
 #include "engine/render/bitmap.h"
+#include "tests/support/game_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -36,23 +34,31 @@ double Difference(const Bitmap& shot, const MovieFrame& picture) {
     return total / samples;
 }
 
+// The game headless on a fixed clock for `frames` frames from a fresh start, after `environment`
+// (shell assignments put before the command).
+testing_support::ProcessRun RunGame(const std::filesystem::path& folder, int frames,
+                                    const std::string& arguments, const std::string& environment = "") {
+    return testing_support::RunCommand(
+        folder, environment + " " + NUKLETS_GAME_EXE + " --headless --fixed-dt 0.0166667 --frames " +
+                    std::to_string(frames) + " --data-dir " + (folder / "data").string() + " --assets " +
+                    kAssets.string() + " " + arguments);
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 TEST(LogoMovie, AScreenshotDuringTheLogoIsAFrameOfTheMovieAndTheTitleFollows) {
     testing_support::TempFolder folder;
     const std::filesystem::path shot = folder.Path() / "logo.png";
-    const std::filesystem::path output = folder.Path() / "output.txt";
-    const std::string command = std::string(NUKLETS_GAME_EXE) +
-                                " --headless --fixed-dt 0.0166667 --frames 150" + " --data-dir " +
-                                (folder.Path() / "data").string() + " --assets " + kAssets.string() +
-                                " --screenshot " + shot.string() + "@0.6 > " + output.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ostringstream printed;
-    printed << std::ifstream(output).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.str();
-    EXPECT_EQ(printed.str().find("UICI logo movie"), std::string::npos) << "the movie played without errors";
-    EXPECT_NE(printed.str().find("SceneMgr TransitionScene OK = INTRO"), std::string::npos) << printed.str();
+    const testing_support::ProcessRun run =
+        RunGame(folder.Path(), 150, "--screenshot " + shot.string() + "@0.6");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(Has(run.output, "UICI logo movie")) << "the movie played without errors";
+    EXPECT_TRUE(Has(run.output, "SceneMgr TransitionScene OK = INTRO")) << run.output;
 
     auto frame = Bitmap::Load(shot);
-    ASSERT_TRUE(frame) << printed.str();
+    ASSERT_TRUE(frame) << run.output;
     // The logo screen is black around its logo; the movie's frames are light all over.
     const Rgba corner = frame.Value().At(4, 4);
     EXPECT_GT(corner.r + corner.g + corner.b, 600);
@@ -74,6 +80,41 @@ TEST(LogoMovie, AScreenshotDuringTheLogoIsAFrameOfTheMovieAndTheTitleFollows) {
     }
     EXPECT_LT(best, 3.0);
     EXPECT_NEAR(bestSeconds, 0.5, 0.1);
+}
+
+// The dynamic loader's own account of the libraries it opened: none of FFmpeg's up to the first
+// frame (its click sound is a WAV read from its header), and they come with the logo's movie.
+TEST(LogoMovie, FfmpegIsLoadedForTheMovieNotAtStart) {
+    testing_support::TempFolder folder;
+    const testing_support::ProcessRun first = RunGame(folder.Path(), 1, "", "LD_DEBUG=files");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(Has(first.output, "file=libSDL2-2.0.so.0")) << "the loader's account is in the output";
+    EXPECT_FALSE(Has(first.output, "file=libav")) << first.output;
+
+    const testing_support::ProcessRun logo = RunGame(folder.Path(), 10, "", "LD_DEBUG=files");
+    ASSERT_EQ(logo.exitCode, 0) << logo.output;
+    EXPECT_TRUE(Has(logo.output, "file=libavcodec.so")) << logo.output;
+}
+
+// Without one of FFmpeg's libraries the logo's movie is skipped with a line that names it, and the
+// title follows as after the movie.
+TEST(LogoMovie, WithoutFfmpegTheLogoIsSkippedAndTheTitleFollows) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path shot = folder.Path() / "logo.png";
+    const testing_support::ProcessRun run =
+        RunGame(folder.Path(), 150, "--screenshot " + shot.string() + "@0.2",
+                std::string("ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 LD_PRELOAD=") +
+                    NUKLETS_PRELOAD_WITHOUT_SWSCALE);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        Has(run.output, "WARN: Movie - FFmpeg is not available: cannot load libswscale-not-installed.so"))
+        << run.output;
+    EXPECT_TRUE(Has(run.output, "UICI logo movie : ")) << run.output;
+    EXPECT_TRUE(Has(run.output, "SceneMgr TransitionScene OK = INTRO")) << run.output;
+    auto frame = Bitmap::Load(shot);
+    ASSERT_TRUE(frame) << run.output;
+    const Rgba corner = frame.Value().At(4, 4);
+    EXPECT_LT(corner.r + corner.g + corner.b, 60) << "the logo screen, not a movie picture";
 }
 
 }  // namespace

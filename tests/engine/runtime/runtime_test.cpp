@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "engine/core/log.h"
 #include "engine/prefs/folder_lock.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/command_line.h"
@@ -124,6 +126,38 @@ TEST(Runtime, PauseAndFocusNotificationsReachTheComponents) {
     EXPECT_EQ(Journal(journal.end() - 3, journal.end()), (Journal{"root:pause", "root:blur", "root:resume"}));
 }
 
+// The runtime says once when the first frame is drawn: at once when every frame is drawn, offscreen
+// only when a screenshot is due, and never when nothing asks for a frame.
+TEST(Runtime, LogsTheFirstDrawnFrameOnce) {
+    struct Case {
+        bool drawEveryFrame;
+        std::optional<double> screenshotSeconds;
+        const char* expected;  // empty: no line
+    };
+    const Case cases[] = {
+        {true, std::nullopt, "Runtime - first frame drawn (frame 1)"},
+        {false, 0.1, "Runtime - first frame drawn (frame 5)"},
+        {false, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        RuntimeOptions options;
+        options.dataFolder = folder.Path();
+        options.drawEveryFrame = c.drawEveryFrame;
+        if (c.screenshotSeconds)
+            options.screenshots.push_back({folder.Path() / "shot.png", *c.screenshotSeconds});
+        LogCapture log;
+        HeadlessDriver driver(options, 0.02);
+        driver.Start();
+        driver.RunFrames(10);
+        std::vector<std::string> lines;
+        for (const LogLine& line : log.Lines())
+            if (line.text.starts_with("Runtime - first frame")) lines.push_back(line.text);
+        EXPECT_EQ(lines, *c.expected ? std::vector<std::string>{c.expected} : std::vector<std::string>{})
+            << c.drawEveryFrame;
+    }
+}
+
 TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
     struct Case {
         std::vector<const char*> arguments;
@@ -131,7 +165,7 @@ TEST(CommandLine, ParsesTheEngineFlagsAndRejectsMistakes) {
     };
     const Case cases[] = {
         {{"--headless", "--fixed-dt", "0.0166667", "--frames", "120", "--data-dir", "/tmp/x"}, ""},
-        {{"--seconds", "2.5", "--assets", "data", "--dt-jitter", "0.3"}, ""},
+        {{"--seconds", "2.5", "--assets", "data", "--dt-jitter", "0.3", "--draw-every-frame"}, ""},
         {{"--fixed-dt"}, "flag --fixed-dt needs a value (S)"},
         {{"--fixed-dt", "0"}, "flag --fixed-dt needs a positive number of seconds, not '0'"},
         {{"--fixed-dt", "1e8"}, "flag --fixed-dt needs 0.0001 to 1 seconds, not '1e8'"},
