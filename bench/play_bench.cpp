@@ -88,9 +88,10 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
 BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // Draws the current moment until it is drawn as it will be from then on: the first drawing sets
-// every label of a run that did not draw, the second keeps pictures of the sizes drawn twice.
+// every label of a run that did not draw, the fourth keeps pictures of the sizes drawn four
+// frames in a row.
 void Settle(Renderer& drawing) {
-    for (int i = 0; i < 3; ++i) drawing.DrawWorld();
+    for (int i = 0; i < 5; ++i) drawing.DrawWorld();
 }
 
 // The drawing of one moment of play, drawn again and again.

@@ -104,7 +104,7 @@ BENCHMARK(BM_StageMapFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_StageMapFrameDraw(benchmark::State& state) {
     StageMap& map = Map();
     if (!map.Reached()) return state.SkipWithError("the game did not reach its stage map");
-    for (int i = 0; i < 3; ++i) map.Drawing().DrawWorld();  // settled, as the bare loop is
+    for (int i = 0; i < 5; ++i) map.Drawing().DrawWorld();  // settled, as the bare loop is
     const std::uint64_t before = bench_support::g_allocations.load();
     for (auto _ : state) map.Drawing().DrawWorld();
     state.counters["heap_allocations_per_frame"] =

@@ -56,6 +56,7 @@ void LabelCache::Release(Entry& entry) {
     if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
     SDL_FreeSurface(entry.raster.pixels);
     entry.raster = {};
+    entry.composed = false;
 }
 
 bool LabelCache::SameLook(const Entry& entry, const LabelRequest& request) {
@@ -110,6 +111,7 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
     entry.wrap = request.wrap;
     entry.box = request.box;
     entry.align = request.align;
+    if (Compose(entry, request)) return;
     Release(entry);
 
     const TextStyle style{request.pixelSize, request.bold, request.wrap, request.box.width};
@@ -127,6 +129,57 @@ void LabelCache::Rasterize(Entry& entry, const LabelRequest& request) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Data()), pixels.Width(),
                                            pixels.Height(), 32, pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
     entry.raster = {texture, surface, ++_serials, pixels.Width(), pixels.Height()};
+}
+
+const DigitStrip* LabelCache::Strip(int face, int pixelSize) {
+    auto [it, added] = _strips.try_emplace({face, pixelSize});
+    if (added) {
+        TTF_Font* font = _fonts.Font(face, pixelSize);
+        if (font) PrepareRunFont(font, false);
+        it->second = DigitStrip::Make(font);
+    }
+    return it->second.get();
+}
+
+bool LabelCache::Compose(Entry& entry, const LabelRequest& request) {
+    if (!DigitStrip::Composable(request.text) || _fonts.Empty()) return false;
+    // Set as the layout would: every digit in one face, on one line at the label's own size.
+    const int face = _fonts.FaceFor(static_cast<char32_t>(request.text.front()), request.bold);
+    for (char digit : request.text) {
+        if (_fonts.FaceFor(static_cast<char32_t>(digit), request.bold) != face) return false;
+    }
+    const DigitStrip* strip = Strip(face, request.pixelSize);
+    if (!strip) return false;
+    const int width = strip->Width(request.text);
+    const int height = strip->Height();
+    if (request.box.width > 0 && width > request.box.width) return false;  // it shrinks to fit
+
+    SDL_Surface* held = entry.composed ? entry.raster.pixels : nullptr;
+    if (!held || held->w < width || held->h != height) {
+        Release(entry);
+        entry.pixels = {};
+        // Room for the widest number the box shows, so a number growing a digit keeps its texture.
+        const int room = std::max(width, request.box.width);
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, room, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = pixels ? SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32,
+                                                          SDL_TEXTUREACCESS_STATIC, room, height)
+                                      : nullptr;
+        if (!texture) {
+            SDL_FreeSurface(pixels);
+            return false;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        entry.raster.texture = texture;
+        entry.raster.pixels = pixels;
+        entry.composed = true;
+    }
+    strip->Compose(request.text, entry.raster.pixels);
+    SDL_UpdateTexture(entry.raster.texture, nullptr, entry.raster.pixels->pixels, entry.raster.pixels->pitch);
+    entry.raster.serial = ++_serials;
+    entry.raster.width = width;
+    entry.raster.height = height;
+    return true;
 }
 
 void LabelCache::Sweep(std::uint64_t frame, std::uint64_t idleFrames) {

@@ -2,17 +2,22 @@
 // text, size, floor size, weight, wrapping, alignment, the box or the canvas scale. Each label is
 // fitted to its box (engine/render/text_fit.h). Colour is applied
 // when drawing, so a label that only changes colour (a fade) is not set again. With no usable
-// font at all, labels are set as boxes (engine/render/box_text.h).
+// font at all, labels are set as boxes (engine/render/box_text.h). A label of digits alone that
+// fits its box at its own size (a score, a combo) is composed from the font's digits into pixels
+// and a texture it keeps from change to change, which costs no allocation once they hold it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/object_id.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/digit_strip.h"
 #include "engine/render/text_align.h"
 #include "engine/render/text_fit.h"
 #include "engine/render/text_layout.h"
@@ -73,6 +78,7 @@ private:
         std::uint64_t lastUsed = 0;
         Bitmap pixels;
         LabelRaster raster;
+        bool composed = false;  // the raster's pixels and texture are the entry's own, reused
     };
     static void Release(Entry& entry);
     static bool SameLook(const Entry& entry, const LabelRequest& request);
@@ -80,12 +86,17 @@ private:
     // the owner's change counter.
     static bool SameBox(const Entry& entry, const LabelRequest& request);
     void Rasterize(Entry& entry, const LabelRequest& request);
+    // Sets a label of digits that fits its box from the font's digit strip; false when it cannot.
+    bool Compose(Entry& entry, const LabelRequest& request);
+    // The strip of a face at a size, made on first use; null when that font cannot be composed.
+    const DigitStrip* Strip(int face, int pixelSize);
     // The label's pixels set in the bundled fonts; empty when there is nothing to show.
     Bitmap SetInFonts(const LabelRequest& request, const FittedText& fitted);
 
     SDL_Renderer* _device;
     FontLibrary& _fonts;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::map<std::pair<int, int>, std::unique_ptr<DigitStrip>> _strips;
     std::size_t _rasterizeCount = 0;
     std::uint64_t _serials = std::uint64_t{1} << 63;
 };

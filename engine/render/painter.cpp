@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -18,10 +19,19 @@ namespace {
 constexpr float kAxisTolerance = 0.01f;
 // Pre-scaled pictures not drawn for this many frames are let go.
 constexpr std::uint64_t kScaledIdleFrames = 120;
+// Kept pictures (and their map entries) let go and held for the next ones.
+constexpr std::size_t kSpareLimit = 256;
+// A picture drawn the same way this many frames in a row is kept: an effect growing or fading
+// shows a size or tint for a frame or two, a steady screen for good.
+constexpr int kKeptAfterFrames = 4;
 // Sizes asked for in a frame that are remembered for the next (more go unkept that frame).
 constexpr std::size_t kAskedLimit = 2048;
 // The largest copy scaled through the scratch picture; a larger one is left to the renderer.
 constexpr int kScratchLimit = 4096;
+
+int CeilDiv(int numerator, int denominator) {
+    return denominator > 0 ? (numerator + denominator - 1) / denominator : numerator;
+}
 
 bool WholeTexels(const Rect& source) {
     const auto whole = [](float edge) { return std::abs(edge - std::round(edge)) < kAxisTolerance; };
@@ -95,12 +105,15 @@ struct Painter::Look {
 
 Painter::Painter(SDL_Renderer* device)
     : _device(device),
+      _spares(device, kSpareLimit),
       _missing(MakeMissingPicture()),
       _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _askedNow.reserve(kAskedLimit);
     _askedBefore.reserve(kAskedLimit);
+    _scaled.reserve(kSpareLimit * 4);
+    _spareEntries.reserve(kSpareLimit);
 }
 
 Painter::~Painter() {
@@ -109,7 +122,7 @@ Painter::~Painter() {
         SDL_FreeSurface(scratch.pixels);
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
     }
-    for (auto& [key, scaled] : _scaled) SDL_DestroyTexture(scaled.device);
+    for (auto& [key, scaled] : _scaled) SparePictures::Destroy(scaled.picture);
     for (auto& [serial, upload] : _uploads) {
         SDL_DestroyTexture(upload.device);
         SDL_FreeSurface(upload.pixels);
@@ -189,12 +202,7 @@ const Painter::Upload* Painter::DeviceTexture(const Texture& texture) {
 
 void Painter::ReleaseUnused() {
     for (auto it = _scaled.begin(); it != _scaled.end();) {
-        if (it->second.lastFrame + kScaledIdleFrames < _frames) {
-            if (it->second.device) SDL_DestroyTexture(it->second.device);
-            it = _scaled.erase(it);
-        } else {
-            ++it;
-        }
+        it = it->second.lastFrame + kScaledIdleFrames < _frames ? LetGo(it) : std::next(it);
     }
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
@@ -378,29 +386,69 @@ SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
                         look.width,    look.height, look.flip,   PackedTint(look.tint)};
     if (auto found = _scaled.find(key); found != _scaled.end()) {
         found->second.lastFrame = _frames;
-        return found->second.device;
+        return found->second.picture.texture;
     }
-    // Kept only once asked for two frames in a row: a size or tint that changes every frame (an
-    // animation, a fade) is not worth a picture, and remembering it costs no allocation.
-    if (!std::binary_search(_askedBefore.begin(), _askedBefore.end(), key)) {
-        if (_askedNow.size() < _askedNow.capacity()) _askedNow.push_back(key);
+    // Kept only once asked for kKeptAfterFrames frames in a row: a size or tint an animation
+    // passes through is not worth a picture, and remembering it costs no allocation.
+    const auto before = std::lower_bound(_askedBefore.begin(), _askedBefore.end(), Asked{key, 0});
+    const int frames = 1 + (before != _askedBefore.end() && before->key == key ? before->frames : 0);
+    if (frames < kKeptAfterFrames) {
+        if (_askedNow.size() < _askedNow.capacity()) _askedNow.push_back({key, frames});
         return nullptr;
     }
-    SDL_Texture* device = SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                            look.width, look.height);
-    _scaled.emplace(key, Scaled{device, _frames});  // a failure is kept too, not retried every frame
-    if (!device) return nullptr;
-    SDL_SetTextureBlendMode(device, Opaque(upload, look) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A part of a picture drawn at a new size is most often a gauge that has grown: its picture
+    // of the old part is done with, and the new one is made with room for the whole picture at
+    // this scale, so the next parts it grows to are painted into it.
+    LetGoOutgrown(key);
+    const int wholeWidth = upload.pixels ? upload.pixels->w : look.from.w;
+    const int wholeHeight = upload.pixels ? upload.pixels->h : look.from.h;
+    const int roomWidth = std::clamp(CeilDiv(look.width * wholeWidth, look.from.w), look.width,
+                                     std::max(look.width, kScratchLimit));
+    const int roomHeight = std::clamp(CeilDiv(look.height * wholeHeight, look.from.h), look.height,
+                                      std::max(look.height, kScratchLimit));
+    const DevicePicture picture =
+        _spares.Take(look.width, look.height, roomWidth, roomHeight, Opaque(upload, look));
+    Keep(key, Scaled{picture, _frames});  // a failure is kept too, not retried every frame
+    if (!picture.texture) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) return device;
-    if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, look.width, look.height, 32, pitch,
-                                                               SDL_PIXELFORMAT_RGBA32)) {
-        Paint(upload, look, into);
-        SDL_FreeSurface(into);
+    if (SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) return picture.texture;
+    Paint(upload, look, picture.pixels);
+    SDL_UnlockTexture(picture.texture);
+    return picture.texture;
+}
+
+Painter::ScaledPictures::iterator Painter::LetGo(ScaledPictures::iterator kept) {
+    _spares.Give(std::exchange(kept->second.picture, {}));
+    const auto next = std::next(kept);
+    if (_spareEntries.size() < _spareEntries.capacity()) {
+        _spareEntries.push_back(_scaled.extract(kept));
+    } else {
+        _scaled.erase(kept);
     }
-    SDL_UnlockTexture(device);
-    return device;
+    return next;
+}
+
+void Painter::LetGoOutgrown(const ScaledKey& key) {
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        const ScaledKey& other = it->first;
+        const bool outgrown = other.serial == key.serial && other.x == key.x && other.y == key.y &&
+                              other.flip == key.flip && other.tint == key.tint &&
+                              it->second.lastFrame < _frames;
+        it = outgrown ? LetGo(it) : std::next(it);
+    }
+}
+
+void Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
+    if (_spareEntries.empty()) {
+        _scaled.emplace(key, scaled);
+        return;
+    }
+    ScaledPictures::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = scaled;
+    _scaled.insert(std::move(entry));
 }
 
 void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {

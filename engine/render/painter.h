@@ -22,6 +22,7 @@
 #include "engine/core/math.h"
 #include "engine/render/canvas_mapping.h"
 #include "engine/render/rect.h"
+#include "engine/render/spare_pictures.h"
 #include "engine/render/textured_vertex.h"
 #include "engine/render/tinted_square.h"
 
@@ -106,8 +107,8 @@ private:
                   Vec2 alongY, SDL_Color tint);
     // How a picture is drawn: which texels, at what size, flipped and tinted how.
     struct Look;
-    // The upload's texture drawn as `look` says, made the second frame in a row it is asked for
-    // (a size or tint that changes every frame is not worth keeping); null when there is none yet.
+    // The upload's texture drawn as `look` says, made the fourth frame in a row it is asked for
+    // (a size or tint an animation passes through is not worth keeping); null when there is none yet.
     SDL_Texture* PreScaled(const Upload& upload, const Look& look);
     // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
     // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
@@ -137,14 +138,31 @@ private:
         std::size_t operator()(const ScaledKey& key) const;
     };
     struct Scaled {
-        SDL_Texture* device = nullptr;
+        DevicePicture picture;        // empty when it could not be made
         std::uint64_t lastFrame = 0;  // the frame it was last asked for
     };
-    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> _scaled;
+    using ScaledPictures = std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>;
+    // Keeps a picture in a map entry let go before, when there is one (no allocation).
+    void Keep(const ScaledKey& key, const Scaled& scaled);
+    // Hands a kept picture and its entry to the spares; the entry after it.
+    ScaledPictures::iterator LetGo(ScaledPictures::iterator kept);
+    // Lets go the pictures of the same part's corner drawn the same way at another size, not
+    // drawn this frame (a gauge's earlier lengths).
+    void LetGoOutgrown(const ScaledKey& key);
+    ScaledPictures _scaled;
+    // What kept pictures let go leave behind: their device pictures and their map entries.
+    SparePictures _spares;
+    std::vector<ScaledPictures::node_type> _spareEntries;
     std::uint64_t _frames = 0;
-    // Sizes asked for this frame and the one before that have no picture yet, the latter sorted.
-    std::vector<ScaledKey> _askedNow;
-    std::vector<ScaledKey> _askedBefore;
+    // Sizes asked for this frame and the one before that have no picture yet, with the frames in
+    // a row each has been asked for; the latter sorted.
+    struct Asked {
+        ScaledKey key;
+        int frames = 0;
+        bool operator<(const Asked& other) const { return key < other.key; }
+    };
+    std::vector<Asked> _askedNow;
+    std::vector<Asked> _askedBefore;
     struct Scratch {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;  // the texture's pixels, seen as a surface

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/object/node.h"
+#include "engine/ui/image.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace engine {
@@ -42,6 +45,43 @@ TEST(RenderScaledCopy, TheFirstFrameOfASizeDrawsWhatTheKeptPictureDraws) {
         }
         EXPECT_EQ(differing, 0) << colour;
         EXPECT_NE(fixture.PixelAt({-200.5f, 0.0f}), kBlack) << colour;
+    }
+}
+
+// A gauge drawn scaled grows through lengths each held long enough to be kept: its later lengths
+// are painted into the picture kept for the first (made with room for the whole gauge), and each
+// shows what a gauge drawn at that length from the start shows.
+std::string Gauge(float fill) {
+    return R"(<node name="ui"><Canvas/><node name="gauge" position="0.5,0" size="533,170"><Image
+              sprite="test/ramps" type="filled" fillMethod="horizontal" fillAmount=")" +
+           std::to_string(fill) + R"("/></node></node>)";
+}
+
+TEST(RenderScaledCopy, AGrowingGaugeDrawsEachLengthAsAFreshOne) {
+    constexpr float kFills[] = {0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
+    std::vector<Bitmap> grown;
+    {
+        RenderFixture fixture;
+        fixture.WriteTexture("test/ramps", Ramps());
+        Node* root = fixture.Build(Gauge(kFills[0]));
+        Image* gauge = root->FindChild("gauge")->GetComponent<Image>();
+        for (float fill : kFills) {
+            gauge->SetFillAmount(fill);
+            for (int i = 0; i < 6; ++i) fixture.Frame();  // kept by now
+            grown.push_back(fixture.LastFrame());
+        }
+    }
+    for (std::size_t k = 0; k < grown.size(); ++k) {
+        RenderFixture fresh;
+        fresh.WriteTexture("test/ramps", Ramps());
+        fresh.Build(Gauge(kFills[k]));
+        fresh.Frame();
+        int differing = 0;
+        for (int y = 0; y < grown[k].Height(); ++y) {
+            for (int x = 0; x < grown[k].Width(); ++x)
+                differing += grown[k].At(x, y) == fresh.LastFrame().At(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << "fill " << kFills[k];
     }
 }
 
