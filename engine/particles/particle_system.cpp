@@ -169,21 +169,24 @@ ParticleQuad ParticleSystem::QuadAt(std::size_t index) const {
     return {center, look.size * std::abs(node.WorldScale().x), look.color};
 }
 
+void ParticleSystem::PreloadTexture() {
+    if (_settings.texture.empty() || _loadedTexture == _settings.texture) return;
+    _loadedTexture = _settings.texture;
+    _texture.reset();
+    _textureError.clear();
+    ResourceLoader* resources = GetWorld().GetServices().resources;
+    auto loaded = resources ? Texture::Load(*resources, _loadedTexture)
+                            : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
+    if (loaded) {
+        _texture = std::move(loaded).Value();
+    } else {
+        _textureError = loaded.GetError().Describe();
+    }
+}
+
 const Texture& ParticleSystem::TextureFor(Painter& painter) {
     if (_settings.texture.empty()) return painter.White();
-    if (_loadedTexture != _settings.texture) {
-        _loadedTexture = _settings.texture;
-        _texture.reset();
-        _textureError.clear();
-        ResourceLoader* resources = GetWorld().GetServices().resources;
-        auto loaded = resources ? Texture::Load(*resources, _loadedTexture)
-                                : Result<std::shared_ptr<const Texture>>(Error{"no resource loader"});
-        if (loaded) {
-            _texture = std::move(loaded).Value();
-        } else {
-            _textureError = loaded.GetError().Describe();
-        }
-    }
+    PreloadTexture();
     return _texture ? *_texture : painter.MissingPicture(_loadedTexture, _textureError);
 }
 

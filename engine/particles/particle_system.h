@@ -95,6 +95,9 @@ public:
     // Particle `index` in world units: centre, edge length (scaled by the node's world scale), colour.
     ParticleQuad QuadAt(std::size_t index) const;
     const std::string& TexturePath() const { return _settings.texture; }
+    // Loads the texture now instead of at the first draw, so that the first show of an instance
+    // made ahead of time costs nothing.
+    void PreloadTexture();
     ParticleBlend Blend() const { return _settings.blend; }
 
 private:
