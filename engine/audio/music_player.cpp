@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_probe.h"
 #include "engine/audio/mixer_device.h"
+#include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 
 namespace engine {
@@ -59,6 +60,9 @@ bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     track->position = start;
     track->loop = loop;
     _heard.Reset(start - OutputLatency());
+    if (_device)
+        LogInfo("Audio - " + track->path + " is heard " + _device->DescribeOutputLatency() +
+                " after it is mixed");
     return true;
 }
 
