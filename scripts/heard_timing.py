@@ -293,7 +293,7 @@ def main():
         report(errors, len(beats), slope, seconds)
         reports.report()
         believed = [line.split("Audio - ", 1)[1] for line in (work / "game.log").read_text().splitlines()
-                    if f"{song_file} is heard" in line]
+                    if f"{song_file} plays with" in line]
         if believed:
             print("the game: " + believed[-1])
 
