@@ -10,7 +10,7 @@ system clock by the capture stream's own latency at each read. Each beat's error
 note stood at its zone less the moment its click was heard (positive: the note comes late).
 
     python3 scripts/heard_timing.py [--build build/release] [--song 1] [--lines 2] [--speed 2]
-        [--keep FOLDER]
+        [--keep FOLDER] [--display 87]
 
 It starts a PulseAudio server of its own (a null sink, in a folder of its own) and an Xvfb display,
 and stops both at the end. It needs the pulseaudio, pulseaudio-utils and xvfb packages.
@@ -93,28 +93,45 @@ class BufferAttr(ctypes.Structure):
     _fields_ = [(name, ctypes.c_uint32) for name in ("maxlength", "tlength", "prebuf", "minreq", "fragsize")]
 
 
+def usec_fields(text, names):
+    """The microseconds of every line starting with one of `names`, in order."""
+    return [int(line.split(":")[1].split()[0]) for line in text.splitlines() if line.strip().startswith(names)]
+
+
 class PulseLatency(threading.Thread):
-    """What PulseAudio says of the game's stream while it plays: its buffer and sink latency."""
+    """What PulseAudio says while the game plays, in milliseconds: the game's stream (its buffer and
+    the sink's latency), the sink alone, and this script's capture stream (its buffer and the
+    monitor's latency), each read once a second."""
 
     def __init__(self, env):
         super().__init__(daemon=True)
         self.env = env
         self.running = True
-        self.seen = []  # milliseconds, buffer plus sink
+        self.seen = {"game's stream": [], "the sink": [], "the capture": []}
+
+    def pactl(self, *words):
+        return subprocess.run(["pactl", *words], env=self.env, capture_output=True, text=True).stdout
 
     def run(self):
         while self.running:
-            text = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env, capture_output=True,
-                                  text=True).stdout
-            usec = [int(line.split(":")[1].split()[0]) for line in text.splitlines()
-                    if line.strip().startswith(("Buffer Latency:", "Sink Latency:"))]
-            if len(usec) == 2:
-                self.seen.append(sum(usec) / 1000.0)
+            for name, words, fields in (("game's stream", ("list", "sink-inputs"), ("Buffer Latency:", "Sink Latency:")),
+                                        ("the sink", ("list", "sinks"), ("Latency:",)),
+                                        ("the capture", ("list", "source-outputs"),
+                                         ("Buffer Latency:", "Source Latency:"))):
+                usec = usec_fields(self.pactl(*words), fields)
+                if len(usec) == len(fields):
+                    self.seen[name].append(sum(usec) / 1000.0)
             time.sleep(1.0)
 
     def stop(self):
         self.running = False
         self.join(timeout=5)
+
+    def report(self):
+        for name, values in self.seen.items():
+            if values:
+                print(f"PulseAudio's latency of {name}: median {statistics.median(values):.1f} ms, "
+                      f"{min(values):.1f} to {max(values):.1f} ms")
 
 
 class Capture(threading.Thread):
@@ -208,6 +225,7 @@ def main():
     parser.add_argument("--lines", type=int, default=2)
     parser.add_argument("--speed", type=int, default=2)
     parser.add_argument("--keep", help="keep the recording, the beat log and the game's log in this folder")
+    parser.add_argument("--display", type=int, default=87, help="the Xvfb display's number")
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
     for tool in ("pulseaudio", "pactl", "Xvfb"):
@@ -225,13 +243,14 @@ def main():
         if data.exists():
             shutil.rmtree(data)
         player_data(data)
-        env = dict(os.environ, XDG_RUNTIME_DIR=str(work / "pulse"), SDL_AUDIODRIVER="pulseaudio", DISPLAY=":87")
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(work / "pulse"), SDL_AUDIODRIVER="pulseaudio",
+                   DISPLAY=f":{args.display}")
         (work / "pulse").mkdir(mode=0o700, exist_ok=True)
         servers = [subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                                      "--load=module-native-protocol-unix",
                                      f"--load=module-null-sink sink_name=measured rate={RATE}"],
                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
-                   subprocess.Popen(["Xvfb", ":87", "-screen", "0", "1280x720x24"],
+                   subprocess.Popen(["Xvfb", env["DISPLAY"], "-screen", "0", "1280x720x24"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
         try:
             for _ in range(50):
@@ -272,9 +291,11 @@ def main():
             sys.exit("no beat had a click heard near it")
         (work / "errors.txt").write_text("".join(f"{song:.1f} {ms:+.2f}\n" for song, ms in errors))
         report(errors, len(beats), slope, seconds)
-        if reports.seen:
-            print(f"PulseAudio's latency of the game's stream (buffer and sink): median "
-                  f"{statistics.median(reports.seen):.1f} ms, {min(reports.seen):.1f} to {max(reports.seen):.1f} ms")
+        reports.report()
+        believed = [line.split("Audio - ", 1)[1] for line in (work / "game.log").read_text().splitlines()
+                    if f"{song_file} plays with" in line]
+        if believed:
+            print("the game: " + believed[-1])
 
 
 def report(errors, beats, slope, seconds):

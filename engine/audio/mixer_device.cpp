@@ -4,6 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/audio/pulse_latency.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -15,6 +20,24 @@ constexpr int kChannels = 32;
 std::weak_ptr<MixerDevice>& OpenDevice() {
     static std::weak_ptr<MixerDevice> device;
     return device;
+}
+
+// SDL 2 tells no driver's latency; PulseAudio, which SDL's driver of that name plays through, does.
+std::unique_ptr<OutputLatencySource> SoundServerLatency() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string_view name = driver ? driver : "none";
+    if (name != "pulseaudio") {
+        LogInfo("Audio - the " + std::string(name) +
+                " driver reports no latency: one mixer buffer stands in");
+        return nullptr;
+    }
+    auto source = OpenPulseLatency();
+    if (!source) {
+        LogWarning("Audio - PulseAudio's latency is not available (" + source.GetError().Describe() +
+                   "): one mixer buffer stands in");
+        return nullptr;
+    }
+    return std::move(source.Value());
 }
 
 }  // namespace
@@ -46,11 +69,13 @@ Result<std::shared_ptr<MixerDevice>> MixerDevice::Open() {
         device->_lastMixSeconds = static_cast<double>(kChunkSize) / frequency;  // until a buffer is mixed
     }
     Mix_SetPostMix(&MixerDevice::OnMixed, device.get());
+    device->UseLatencySource(SoundServerLatency());
     OpenDevice() = device;
     return device;
 }
 
 MixerDevice::~MixerDevice() {
+    _latencySource.reset();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -131,7 +156,18 @@ void MixerDevice::OnMixed(void* device, std::uint8_t* /*stream*/, int bytes) {
 }
 
 double MixerDevice::OutputLatencySeconds() const {
+    if (_latencySource) {
+        if (const auto reported = _latencySource->Latency()) return *reported;
+    }
     return _lastMixSeconds;
+}
+
+std::string MixerDevice::DescribeOutputLatency() const {
+    const bool reported = _latencySource && _latencySource->Latency();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f ms, %s", OutputLatencySeconds() * 1000.0,
+                  reported ? "as the sound server reports it" : "one mixer buffer");
+    return text;
 }
 
 void MixerDevice::CountMusicFrom(double seconds) {
@@ -149,13 +185,15 @@ std::optional<double> MixerDevice::HeardMusicPosition() const {
         if (_lastMixCounter == mixedAt) break;
     }
     const double buffer = _lastMixSeconds;
+    const double latency = OutputLatencySeconds();
     const int framesPerSecond = _bytesPerFrame > 0 ? _bytesPerSecond / _bytesPerFrame : 0;
     if (mixedAt == 0 || buffer <= 0.0 || framesPerSecond == 0 || _musicRestarted) return std::nullopt;
     const double streamed = _musicStart + static_cast<double>(frames) / framesPerSecond;
     const double since = static_cast<double>(SDL_GetPerformanceCounter() - mixedAt) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    // The buffer mixed last starts sounding once the one before it has played out.
-    return streamed - buffer - buffer + std::clamp(since, 0.0, buffer);
+    // The buffer before the one mixed last was handed on whole when this mix began, and is heard
+    // the latency after that.
+    return streamed - buffer - latency + std::clamp(since, 0.0, buffer);
 }
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/mixer_voice.h"
+#include "engine/audio/output_latency.h"
 #include "engine/core/error.h"
 
 struct Mix_Chunk;
@@ -37,9 +39,14 @@ public:
     void SetVolume(MixerVoice voice, float volume);
     void SetMasterVolume(float volume);
 
-    // How long a mixed sample waits before it is heard: the device plays one buffer while the
-    // next is mixed, so the latency it reports is the length of the buffer it asks the mixer for.
+    // How long a mixed sample waits before it is heard, from the end of the buffer before it: as
+    // the sound server reports it where it does (PulseAudio), else the length of one buffer (the
+    // device plays one while the next is mixed).
     double OutputLatencySeconds() const;
+    // That latency and where it comes from, for the log.
+    std::string DescribeOutputLatency() const;
+    // Takes the latency from `source` while it has a reading (Open picks the sound server's).
+    void UseLatencySource(std::unique_ptr<OutputLatencySource> source) { _latencySource = std::move(source); }
     // The music stream has just started playing `seconds` into its song: the frames it mixes
     // are counted from here.
     void CountMusicFrom(double seconds);
@@ -61,11 +68,12 @@ private:
     int _bytesPerSecond = 0;
     int _bytesPerFrame = 0;
     // Written by OnMixed on the audio thread, read on the game's.
-    std::atomic<std::uint64_t> _lastMixCounter = 0;  // SDL's performance counter at the last mix
-    std::atomic<double> _lastMixSeconds = 0.0;       // that buffer's length
-    std::atomic<bool> _musicRestarted = false;       // set by CountMusicFrom, taken by the next mix
-    std::atomic<double> _musicStart = 0.0;           // seconds into the song the count starts at
-    std::atomic<std::uint64_t> _musicFrames = 0;     // mixed since then while the music played
+    std::atomic<std::uint64_t> _lastMixCounter = 0;       // SDL's performance counter at the last mix
+    std::atomic<double> _lastMixSeconds = 0.0;            // that buffer's length
+    std::atomic<bool> _musicRestarted = false;            // set by CountMusicFrom, taken by the next mix
+    std::atomic<double> _musicStart = 0.0;                // seconds into the song the count starts at
+    std::atomic<std::uint64_t> _musicFrames = 0;          // mixed since then while the music played
+    std::unique_ptr<OutputLatencySource> _latencySource;  // none: one buffer stands in
 };
 
 // Mixer volumes run from 0 to 128.

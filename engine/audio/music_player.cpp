@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_probe.h"
 #include "engine/audio/mixer_device.h"
+#include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 
 namespace engine {
@@ -50,15 +51,24 @@ bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     Track* track = Find(id);
     if (!track) return false;
     if (Track* previous = Find(_current); previous && previous != track) previous->state = State::Stopped;
-    if (track->music && Mix_PlayMusic(track->music, loop ? -1 : 0) != 0) return false;
     const double start = fromSeconds > 0.0 ? fromSeconds : 0.0;
-    if (track->music && start > 0.0) Mix_SetMusicPosition(start);
-    if (track->music) _device->CountMusicFrom(start);
+    if (track->music) {
+        // The count of mixed frames must start with the new song's first buffer: the song before
+        // stops first and the count restarts while nothing plays, and the song starts at its point
+        // in one call. (Started and then sought, a mix could come between the two and play the
+        // song's first buffer before the seek: the heard clock then ran one buffer early.)
+        Mix_HaltMusic();
+        _device->CountMusicFrom(start);
+        if (Mix_FadeInMusicPos(track->music, loop ? -1 : 0, 0, start) != 0) return false;
+    }
     _current = id;
     track->state = State::Playing;
     track->position = start;
     track->loop = loop;
     _heard.Reset(start - OutputLatency());
+    if (_device)
+        LogInfo("Audio - " + track->path + " plays with an output latency of " +
+                _device->DescribeOutputLatency());
     return true;
 }
 
