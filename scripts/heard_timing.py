@@ -151,11 +151,11 @@ class Capture(threading.Thread):
         self.simple.pa_simple_get_latency.restype = ctypes.c_uint64
         self.simple.pa_simple_get_latency.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         self.simple.pa_simple_free.argtypes = [ctypes.c_void_p]
-        spec = SampleSpec(3, RATE, 2)  # PA_SAMPLE_S16LE
+        sample_format = SampleSpec(3, RATE, 2)  # PA_SAMPLE_S16LE
         attr = BufferAttr(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, self.READ_FRAMES * 4)
         error = ctypes.c_int()
         self.stream = self.simple.pa_simple_new(None, b"heard_timing", 2, source.encode(), b"capture",
-                                                ctypes.byref(spec), None, ctypes.byref(attr), ctypes.byref(error))
+                                                ctypes.byref(sample_format), None, ctypes.byref(attr), ctypes.byref(error))
         if not self.stream:
             sys.exit(f"cannot record {source}: PulseAudio error {error.value}")
         self.samples = array.array("h")

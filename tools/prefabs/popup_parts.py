@@ -14,9 +14,10 @@ FIELD_BORDER = "28,24,28,24"
 
 def label(name: str, size: int, box: tuple[float, float], *, text: str = "", colour: str = INK,
           align: str = "center", valign: str | None = None, localized: int | None = None,
-          bold: bool = False, wrap: bool = False, **attributes) -> El:
+          bold: bool = False, wrap: bool = False, minsize: int | None = None, **attributes) -> El:
     settings: dict = {"text": text} if text else {}
     settings |= {"size": size, "color": colour, "align": align}
+    settings |= {"minsize": minsize} if minsize else {}
     settings |= {"valign": valign} if valign else {}
     settings |= {"wrap": True} if wrap else {}
     settings |= {"bold": True} if bold else {}

@@ -13,6 +13,7 @@ creatures) are given here in the blue reactive-nonmetal look, so the template al
 
 from nodes import component, image, node, picture
 from xml_out import El
+import popup_parts
 
 HALF_WIDTH, HALF_HEIGHT = 640, 360
 
@@ -61,15 +62,8 @@ def lane(line: int, side: int) -> int:
 def label(name: str, size: int, *, text: str = "", colour: str = TEXT, align: str = "center",
           localized: int | None = None, box: tuple[float, float], bold: bool = True, wrap: bool = False,
           minsize: int | None = None, **attributes) -> El:
-    settings = {"text": text} if text else {}
-    settings |= {"size": size, "color": colour, "align": align}
-    settings |= {"minsize": minsize} if minsize else {}
-    settings |= {"wrap": True} if wrap else {}
-    settings |= {"bold": True} if bold else {}
-    parts = [component("Text", **settings)]
-    if localized is not None:
-        parts.append(component("UILocalize", index=localized))
-    return node(name, *parts, size=box, **attributes)
+    return popup_parts.label(name, size, box, text=text, colour=colour, align=align, localized=localized,
+                             bold=bold, wrap=wrap, minsize=minsize, **attributes)
 
 
 def pill(name: str, box: tuple[float, float], *children: El, sprite: str = "ui/bar", border: int = 36,
