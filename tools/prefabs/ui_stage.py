@@ -164,8 +164,9 @@ def quiz_button(n: int, kind: int) -> El:
                 component("Image", sprite="ui/btn_secondary", border="44"),
                 component("Button", pressedSprite="ui/btn_secondary_pressed"),
                 component("UIQuizIDX", quizKindIDX=kind),
-                label(f"txt_quiz_{n}", 18, localized=QUIZ_CAPTION_FIRST + kind - 1, wrap=True,
-                      box=(QUIZ_BUTTON[0] - 10, QUIZ_BUTTON[1] - 8), position=(0, 3)),
+                # Inside the pill's rounded ends and its shading, so a long caption shrinks first.
+                label(f"txt_quiz_{n}", 18, localized=QUIZ_CAPTION_FIRST + kind - 1, wrap=True, minsize=12,
+                      box=(QUIZ_BUTTON[0] - 28, QUIZ_BUTTON[1] - 16), position=(0, 3)),
                 position=(x, QUIZ_ROWS_Y[row]), size=QUIZ_BUTTON)
 
 
@@ -215,7 +216,8 @@ def tutorial() -> El:
     return node("tutorial",
                 node("img_tutorial_panel", image("ui/tutorial_bubble", border="48,64,48,40"),
                      position=(0, 0), size=(700, 132)),
-                label("txt_tutorial", 21, localized=146, colour=INK, wrap=True, box=(540, 100), position=(46, 10)),
+                # The bubble's body, above its tail: three lines shrink to fit it.
+                label("txt_tutorial", 21, localized=146, colour=INK, wrap=True, box=(556, 74), position=(50, 20)),
                 picture("img_tutorial_guide", "ui/tutorial_guide", (104, 104), position=(-290, 6)),
                 position=(60, -266))
 
