@@ -64,12 +64,12 @@ def text_button(name: str, caption_name: str, colour: str, position, size=(260, 
                 text: str = "", icon: str | None = None, caption_size: int = 26) -> El:
     parts = [component("Image", sprite=f"ui/btn_{colour}", border=44),
              component("Button", pressedSprite=f"ui/btn_{colour}_pressed")]
-    offset = 0
+    left, right = -size[0] / 2 + 20, size[0] / 2 - 20
     if icon:
         parts.append(picture("img_icon", f"ui/{icon}", (56, 56), position=(-size[0] / 2 + 48, 4)))
-        offset = 26
-    parts.append(label(caption_name, caption_size, text=text, localized=localized, box=(size[0] - 40 - offset, size[1] - 24),
-                       position=(offset, 4)))
+        left = -size[0] / 2 + 82  # clear of the icon, so a long caption shrinks rather than covers it
+    parts.append(label(caption_name, caption_size, text=text, localized=localized, box=(right - left, size[1] - 24),
+                       position=((left + right) / 2, 4)))
     return node(name, *parts, position=position, size=size)
 
 
