@@ -89,10 +89,14 @@ std::optional<double> MusicPlayer::StartStream(_Mix_Music& music, bool loop, dou
     // and the count of mixed frames restarts from where it then says it stands: the count is of
     // the buffers that carry the song from there on.
     Mix_PauseMusic();
-    double decoded = Mix_GetMusicPosition(&music);
-    if (decoded >= 0.0 && std::fabs(decoded - start) > kStartTolerance && Mix_SetMusicPosition(start) == 0)
-        decoded = Mix_GetMusicPosition(&music);
-    const double from = decoded >= 0.0 ? decoded : start;
+    const auto standsElsewhere = [&](double decoded) {
+        return decoded >= 0.0 && std::fabs(decoded - start) > kStartTolerance;
+    };
+    double from = start;
+    if (const double decoded = Mix_GetMusicPosition(&music); standsElsewhere(decoded)) {
+        const double sought = Mix_SetMusicPosition(start) == 0 ? Mix_GetMusicPosition(&music) : decoded;
+        if (standsElsewhere(sought)) from = sought;
+    }
     _device->CountMusicFrom(from);
     Mix_ResumeMusic();
     return from;
