@@ -280,6 +280,12 @@ def main():
         frame_seconds, slope = capture.sample_clock()
         (work / "stamps.txt").write_text("".join(f"{frames} {moment:.6f}\n" for frames, moment in capture.stamps))
         onsets = click_onsets(capture.samples, frame_seconds)
+        with wave.open(str(work / "capture.wav"), "wb") as out:
+            out.setnchannels(2)
+            out.setsampwidth(2)
+            out.setframerate(RATE)
+            out.writeframes(capture.samples.tobytes())
+        (work / "onsets.txt").write_text("".join(f"{moment:.6f}\n" for moment in onsets))
         beats = read_beats(beat_log)
         errors = []  # (song seconds, ms)
         for song, moment in beats:

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/audio_probe.h"
 #include "engine/audio/mixer_device.h"
@@ -10,6 +11,12 @@
 #include "engine/resources/resource_loader.h"
 
 namespace engine {
+namespace {
+
+// A decoder that reports standing further than this from the point asked for is sought again.
+constexpr double kStartTolerance = 0.001;
+
+}  // namespace
 
 MusicPlayer::MusicPlayer(ResourceLoader& resources, std::shared_ptr<MixerDevice> device)
     : _resources(resources), _device(std::move(device)) {}
@@ -51,25 +58,48 @@ bool MusicPlayer::Play(TrackId id, bool loop, double fromSeconds) {
     Track* track = Find(id);
     if (!track) return false;
     if (Track* previous = Find(_current); previous && previous != track) previous->state = State::Stopped;
-    const double start = fromSeconds > 0.0 ? fromSeconds : 0.0;
+    const double asked = fromSeconds > 0.0 ? fromSeconds : 0.0;
+    double start = asked;
     if (track->music) {
-        // The count of mixed frames must start with the new song's first buffer: the song before
-        // stops first and the count restarts while nothing plays, and the song starts at its point
-        // in one call. (Started and then sought, a mix could come between the two and play the
-        // song's first buffer before the seek: the heard clock then ran one buffer early.)
-        Mix_HaltMusic();
-        _device->CountMusicFrom(start);
-        if (Mix_FadeInMusicPos(track->music, loop ? -1 : 0, 0, start) != 0) return false;
+        const std::optional<double> started = StartStream(*track->music, loop, asked);
+        if (!started) return false;
+        start = *started;
     }
     _current = id;
     track->state = State::Playing;
     track->position = start;
     track->loop = loop;
     _heard.Reset(start - OutputLatency());
-    if (_device)
-        LogInfo("Audio - " + track->path + " plays with an output latency of " +
-                _device->DescribeOutputLatency());
+    if (!_device) return true;
+    if (std::fabs(start - asked) > kStartTolerance) {
+        char text[128];
+        std::snprintf(text, sizeof text, " starts %.3f s into it, not at %.3f s: its decoder seeks no finer",
+                      start, asked);
+        LogInfo("Audio - " + track->path + text);
+    }
+    LogInfo("Audio - " + track->path + " plays with an output latency of " +
+            _device->DescribeOutputLatency());
     return true;
+}
+
+std::optional<double> MusicPlayer::StartStream(_Mix_Music& music, bool loop, double start) {
+    if (Mix_FadeInMusicPos(&music, loop ? -1 : 0, 0, start) != 0) return std::nullopt;
+    // Not every decoder starts where it is asked to (SDL_mixer's WAV seeks to whole seconds), and
+    // a mix may already have taken a buffer. Paused, a decoder standing elsewhere is sought again,
+    // and the count of mixed frames restarts from where it then says it stands: the count is of
+    // the buffers that carry the song from there on.
+    Mix_PauseMusic();
+    const auto standsElsewhere = [&](double decoded) {
+        return decoded >= 0.0 && std::fabs(decoded - start) > kStartTolerance;
+    };
+    double from = start;
+    if (const double decoded = Mix_GetMusicPosition(&music); standsElsewhere(decoded)) {
+        const double sought = Mix_SetMusicPosition(start) == 0 ? Mix_GetMusicPosition(&music) : decoded;
+        if (standsElsewhere(sought)) from = sought;
+    }
+    _device->CountMusicFrom(from);
+    Mix_ResumeMusic();
+    return from;
 }
 
 bool MusicPlayer::Pause(TrackId id) {

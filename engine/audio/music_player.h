@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,9 @@ public:
     // Opens the sound file at `resourcePath` (kind Audio: .ogg, .wav or .mp3) as a new track.
     Result<TrackId> Load(std::string_view resourcePath);
     // Starts the track `fromSeconds` into it (0: its beginning), looping or once. A caller that
-    // comes a little late for a beat it must hit starts that much into the song.
+    // comes a little late for a beat it must hit starts that much into the song. Where the
+    // decoder seeks no finer (SDL_mixer's WAV: whole seconds) the song starts where it can, said
+    // in the log, and the heard clock with it.
     bool Play(TrackId id, bool loop = false, double fromSeconds = 0.0);
     bool Pause(TrackId id);
     bool Resume(TrackId id);
@@ -79,6 +82,9 @@ private:
         double position = 0.0;
         bool loop = false;
     };
+    // Starts the music stream as near `start` seconds into `music` as its decoder goes, counting
+    // the mixed frames from there; where it started, or none when it did not.
+    std::optional<double> StartStream(_Mix_Music& music, bool loop, double start);
     Track* Find(TrackId id);
     const Track* Find(TrackId id) const;
     void Free(Track& track);
