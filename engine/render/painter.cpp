@@ -21,6 +21,11 @@ constexpr float kAxisTolerance = 0.01f;
 constexpr std::uint64_t kScaledIdleFrames = 120;
 // Kept pictures (and their map entries) let go and held for the next ones.
 constexpr std::size_t kSpareLimit = 256;
+// Spare pictures made with the painter: so many of each side (3.6 MB in all).
+struct MadeAhead {
+    int side, count;
+};
+constexpr MadeAhead kMadeAhead[] = {{32, 16}, {64, 16}, {96, 16}, {128, 16}, {192, 4}, {256, 4}};
 // A picture drawn the same way this many frames in a row is kept: an effect growing or fading
 // shows a size or tint for a frame or two, a steady screen for good.
 constexpr int kKeptAfterFrames = 4;
@@ -114,6 +119,15 @@ Painter::Painter(SDL_Renderer* device)
     _askedBefore.reserve(kAskedLimit);
     _scaled.reserve(kSpareLimit * 4);
     _spareEntries.reserve(kSpareLimit);
+    if (!_software) return;
+    // Effects first shown in the middle of play (sizes up to 256 pixels) keep their pictures in
+    // these, and in these map entries, rather than allocate then.
+    for (const MadeAhead& ahead : kMadeAhead) _spares.MakeAhead(ahead.side, ahead.count);
+    for (std::size_t i = 0; i < kSpareLimit; ++i) {
+        const ScaledKey key{0, static_cast<int>(i), 0, 0, 0, 0, 0, 0, 0};
+        _scaled.emplace(key, Scaled{});
+        _spareEntries.push_back(_scaled.extract(key));
+    }
 }
 
 Painter::~Painter() {
@@ -140,6 +154,11 @@ void Painter::BeginFrame(const CanvasMapping& mapping) {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
     SetClip(std::nullopt);
+    if (_background != Color::Black()) {
+        const SDL_Color colour = ToSdl(_background);
+        SDL_SetRenderDrawColor(_device, colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRect(_device, nullptr);
+    }
 }
 
 void Painter::SetClip(const std::optional<Rect>& canvasRect) {

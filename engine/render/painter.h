@@ -46,6 +46,9 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     void BeginFrame(const CanvasMapping& mapping);
+    // What BeginFrame clears the viewport to: black, unless a measurement asks for another colour
+    // (a benchmark telling a graphic's see-through pixels apart draws it over white as well).
+    void SetBackground(Color colour) { _background = colour; }
     const CanvasMapping& Mapping() const { return _mapping; }
 
     // The `source` part (texture pixels) of `texture`, stretched over `localRect` placed by `toCanvas`.
@@ -178,6 +181,7 @@ private:
     int _pictureWidth = 0;
     int _pictureHeight = 0;
     std::size_t _drawCount = 0;
+    Color _background = Color::Black();
 };
 
 }  // namespace engine

@@ -129,6 +129,10 @@ void Renderer::DrawWorld() {
     }
 }
 
+void Renderer::SetBackground(Color colour) {
+    _painter->SetBackground(colour);
+}
+
 void Renderer::BeginMovie(int /*width*/, int /*height*/) {
     _movieStart = _world.Time().RealTime();
 }
