@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/added_light.h"
 #include "engine/render/label_cache.h"
 #include "engine/render/texture.h"
 
@@ -21,6 +22,8 @@ constexpr float kAxisTolerance = 0.01f;
 constexpr std::uint64_t kScaledIdleFrames = 120;
 // Kept pictures (and their map entries) let go and held for the next ones.
 constexpr std::size_t kSpareLimit = 256;
+// Added light is copied from pictures of its texture at every size up to this.
+constexpr int kAddedLargest = 64;
 // Spare pictures made with the painter: so many of each side (3.6 MB in all).
 struct MadeAhead {
     int side, count;
@@ -108,8 +111,9 @@ struct Painter::Look {
     SDL_Color tint;
 };
 
-Painter::Painter(SDL_Renderer* device)
+Painter::Painter(SDL_Renderer* device, SDL_Surface* offscreen)
     : _device(device),
+      _offscreen(offscreen),
       _spares(device, kSpareLimit),
       _missing(MakeMissingPicture()),
       _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
@@ -137,6 +141,7 @@ Painter::~Painter() {
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
     }
     for (auto& [key, scaled] : _scaled) SparePictures::Destroy(scaled.picture);
+    for (auto& [serial, sizes] : _addedSizes) SDL_FreeSurface(sizes.pixels);
     for (auto& [serial, upload] : _uploads) {
         SDL_DestroyTexture(upload.device);
         SDL_FreeSurface(upload.pixels);
@@ -225,6 +230,10 @@ void Painter::ReleaseUnused() {
     }
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
+            if (auto sizes = _addedSizes.find(it->first); sizes != _addedSizes.end()) {
+                SDL_FreeSurface(sizes->second.pixels);
+                _addedSizes.erase(sizes);
+            }
             SDL_DestroyTexture(it->second.device);
             SDL_FreeSurface(it->second.pixels);
             it = _uploads.erase(it);
@@ -470,12 +479,12 @@ void Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
     _scaled.insert(std::move(entry));
 }
 
-void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
+void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into, int left) {
     // The stretch is what the renderer's own scaled copy computes (it stretches with these very
     // functions), minus the pictures it makes and frees around it.
-    SDL_Rect to{0, 0, look.width, look.height};
+    SDL_Rect to{left, 0, look.width, look.height};
     SDL_Rect part = look.from;
-    auto* target = static_cast<std::uint8_t*>(into->pixels);
+    auto* target = static_cast<std::uint8_t*>(into->pixels) + left * 4;
     const SDL_Color tint = look.tint;
     if (look.from.w == 1 && look.from.h == 1) {  // one texel over all of it: a fill
         const std::uint8_t* texel = static_cast<const std::uint8_t*>(upload.pixels->pixels) +
@@ -591,6 +600,26 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
                        static_cast<int>(indices.size()));
 }
 
+const SDL_Surface* Painter::AddedAtSize(const Upload& upload, int side, SDL_Rect& slot) {
+    if (side < 1 || side > kAddedLargest || !upload.pixels) return nullptr;
+    auto [entry, made] = _addedSizes.try_emplace(upload.serial);
+    AddedSizes& sizes = entry->second;
+    if (made) {
+        sizes.pixels = SDL_CreateRGBSurfaceWithFormat(0, kAddedLargest * (kAddedLargest + 1) / 2,
+                                                      kAddedLargest, 32, SDL_PIXELFORMAT_RGBA32);
+    }
+    if (!sizes.pixels) return nullptr;
+    // Size k sits after the sizes below it.
+    slot = {side * (side - 1) / 2, 0, side, side};
+    const std::uint64_t bit = std::uint64_t{1} << (side - 1);
+    if ((sizes.painted & bit) == 0) {
+        const SDL_Rect whole{0, 0, upload.pixels->w, upload.pixels->h};
+        Paint(upload, Look{whole, side, side, 0, {255, 255, 255, 255}}, sizes.pixels, slot.x);
+        sizes.painted |= bit;
+    }
+    return sizes.pixels;
+}
+
 void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
     const Upload* upload = DeviceTexture(texture);
     if (!upload) return;
@@ -610,6 +639,19 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         const int pixels = static_cast<int>(side);
         if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
         ++_drawCount;
+        // Added light offscreen is added by the painter itself, from the texture's picture at
+        // that size: the renderer adds through its general blit, several times slower.
+        if (_offscreen && mode == SDL_BLENDMODE_ADD) {
+            SDL_Rect slot;
+            if (const SDL_Surface* sizes = AddedAtSize(*upload, pixels, slot)) {
+                SDL_RenderFlush(_device);  // what is queued lies below
+                // Placed where the renderer places a copy: its corner cut to whole pixels.
+                AddLight(*sizes, slot, tint, *_offscreen, static_cast<int>(at.x), static_cast<int>(at.y),
+                         {static_cast<int>(_clip.x), static_cast<int>(_clip.y), static_cast<int>(_clip.width),
+                          static_cast<int>(_clip.height)});
+                continue;
+            }
+        }
         if (_software) {
             const Look look{whole, pixels, pixels, 0, tint};
             SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look) : nullptr;

@@ -40,7 +40,9 @@ struct LabelRaster;
 
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* device);
+    // `offscreen`: the surface a headless device draws onto, which the painter may also draw
+    // onto itself; none in a window.
+    explicit Painter(SDL_Renderer* device, SDL_Surface* offscreen = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -117,8 +119,12 @@ private:
     // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
     // that size.
     SDL_Texture* InScratch(const Upload& upload, const Look& look, bool additive);
-    // The upload's pixels drawn as `look` says over the upper-left corner of `into`.
-    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into);
+    // The upload's pixels drawn as `look` says into `into`, `left` pixels from its upper-left corner.
+    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into, int left = 0);
+    // The upload's whole picture at `side` pixels square, untinted, in pixels holding all its
+    // sizes up to kAddedLargest side by side (made the first time the upload adds light, each size
+    // painted the first time it is asked for); null when there is none. `slot` is where.
+    const SDL_Surface* AddedAtSize(const Upload& upload, int side, SDL_Rect& slot);
     // Whether the upload drawn as `look` says covers what is under it wholly.
     static bool Opaque(const Upload& upload, const Look& look);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
@@ -127,6 +133,7 @@ private:
     bool OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const;
 
     SDL_Renderer* _device;
+    SDL_Surface* _offscreen;
     bool _software = false;  // SDL's software renderer, which pays for every scaled copy
     CanvasMapping _mapping;
     Rect _clip;  // output pixels, y down
@@ -173,6 +180,12 @@ private:
         int height = 0;
     };
     std::array<Scratch, 3> _scratches;
+    // Particle textures that add their light: their pictures at every size, side by side.
+    struct AddedSizes {
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t painted = 0;  // bit k - 1: size k is painted
+    };
+    std::unordered_map<std::uint64_t, AddedSizes> _addedSizes;  // by texture serial
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
