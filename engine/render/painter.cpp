@@ -364,13 +364,14 @@ void Painter::CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin,
         // flipped one, and tints through a slow general blit: all three come from a picture of
         // the drawn size, flip and tint instead, which it copies with its fast blended blit.
         const Look look{from, width, height, flip, tint};
-        SDL_Texture* picture = PreScaled(*upload, look);
-        if (!picture) picture = InScratch(*upload, look, false);
+        Lit lit{0, 0, width, height};
+        SDL_Texture* picture = PreScaled(*upload, look, lit);
+        if (!picture) {
+            picture = InScratch(*upload, look, false);
+            lit = {0, 0, width, height};
+        }
         if (picture) {
-            const SDL_Rect shown{0, 0, width, height};
-            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
-                               static_cast<float>(height)};
-            SDL_RenderCopyF(_device, picture, &shown, &at);
+            CopyLit(picture, lit, destination.x, destination.y);
             return;
         }
     }
@@ -407,13 +408,14 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     return hash;
 }
 
-SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
+SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look, Lit& lit) {
     // A graphics card scales, flips and tints as it copies, for nothing.
     if (!_software || look.width <= 0 || look.height <= 0) return nullptr;
     const ScaledKey key{upload.serial, look.from.x, look.from.y, look.from.w,          look.from.h,
                         look.width,    look.height, look.flip,   PackedTint(look.tint)};
     if (auto found = _scaled.find(key); found != _scaled.end()) {
         found->second.lastFrame = _frames;
+        lit = found->second.lit;
         return found->second.picture.texture;
     }
     // Kept only once asked for kKeptAfterFrames frames in a row: a size or tint an animation
@@ -436,13 +438,16 @@ SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
                                       std::max(look.height, kScratchLimit));
     const DevicePicture picture =
         _spares.Take(look.width, look.height, roomWidth, roomHeight, Opaque(upload, look));
-    Keep(key, Scaled{picture, _frames});  // a failure is kept too, not retried every frame
+    // A failure is kept too, not retried every frame.
+    Scaled& kept = Keep(key, Scaled{picture, _frames, {0, 0, look.width, look.height}});
+    lit = kept.lit;
     if (!picture.texture) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) return picture.texture;
     Paint(upload, look, picture.pixels);
     SDL_UnlockTexture(picture.texture);
+    kept.lit = lit = LitPart(*picture.pixels, look.width, look.height);
     return picture.texture;
 }
 
@@ -467,16 +472,39 @@ void Painter::LetGoOutgrown(const ScaledKey& key) {
     }
 }
 
-void Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
-    if (_spareEntries.empty()) {
-        _scaled.emplace(key, scaled);
-        return;
-    }
+Painter::Scaled& Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
+    if (_spareEntries.empty()) return _scaled.emplace(key, scaled).first->second;
     ScaledPictures::node_type entry = std::move(_spareEntries.back());
     _spareEntries.pop_back();
     entry.key() = key;
     entry.mapped() = scaled;
-    _scaled.insert(std::move(entry));
+    return _scaled.insert(std::move(entry)).position->second;
+}
+
+Painter::Lit Painter::LitPart(const SDL_Surface& pixels, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void Painter::CopyLit(SDL_Texture* picture, const Lit& lit, float x, float y) {
+    // A blended copy leaves the pixels under a clear one as they are: only the lit part is copied.
+    if (lit.width <= 0 || lit.height <= 0) return;
+    const SDL_Rect shown{lit.x, lit.y, lit.width, lit.height};
+    const SDL_FRect at{static_cast<float>(static_cast<int>(x) + lit.x),
+                       static_cast<float>(static_cast<int>(y) + lit.y), static_cast<float>(lit.width),
+                       static_cast<float>(lit.height)};
+    SDL_RenderCopyF(_device, picture, &shown, &at);
 }
 
 void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into, int left) {
@@ -654,13 +682,15 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         }
         if (_software) {
             const Look look{whole, pixels, pixels, 0, tint};
-            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look) : nullptr;
-            if (!picture) picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+            Lit lit{0, 0, pixels, pixels};
+            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look, lit) : nullptr;
+            if (!picture) {
+                picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+                lit = {0, 0, pixels, pixels};
+            }
             if (picture) {
-                const SDL_Rect shown{0, 0, pixels, pixels};
-                const SDL_FRect sized{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)};
                 // Kept pictures blend normally; the additive scratch picture keeps its own blend.
-                SDL_RenderCopyF(_device, picture, &shown, &sized);
+                CopyLit(picture, lit, at.x, at.y);
                 continue;
             }
         }

@@ -112,9 +112,19 @@ private:
                   Vec2 alongY, SDL_Color tint);
     // How a picture is drawn: which texels, at what size, flipped and tinted how.
     struct Look;
+    // The box of a picture's pixels that are not wholly clear, from its upper-left corner: all a
+    // blended copy of it needs to cover.
+    struct Lit {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static Lit LitPart(const SDL_Surface& pixels, int width, int height);
+    // Copies the lit part of a picture drawn at `at` (output pixels) where the renderer would
+    // place that part of a copy of the whole (its corner cut to whole pixels).
+    void CopyLit(SDL_Texture* picture, const Lit& lit, float x, float y);
     // The upload's texture drawn as `look` says, made the fourth frame in a row it is asked for
-    // (a size or tint an animation passes through is not worth keeping); null when there is none yet.
-    SDL_Texture* PreScaled(const Upload& upload, const Look& look);
+    // (a size or tint an animation passes through is not worth keeping), and its lit part; null
+    // when there is none yet.
+    SDL_Texture* PreScaled(const Upload& upload, const Look& look, Lit& lit);
     // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
     // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
     // that size.
@@ -150,10 +160,11 @@ private:
     struct Scaled {
         DevicePicture picture;        // empty when it could not be made
         std::uint64_t lastFrame = 0;  // the frame it was last asked for
+        Lit lit;
     };
     using ScaledPictures = std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>;
     // Keeps a picture in a map entry let go before, when there is one (no allocation).
-    void Keep(const ScaledKey& key, const Scaled& scaled);
+    Scaled& Keep(const ScaledKey& key, const Scaled& scaled);
     // Hands a kept picture and its entry to the spares; the entry after it.
     ScaledPictures::iterator LetGo(ScaledPictures::iterator kept);
     // Lets go the pictures of the same part's corner drawn the same way at another size, not
