@@ -16,6 +16,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/graphic.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/draw_list.h"
 
@@ -24,9 +25,7 @@ namespace bench_support {
 using engine::Bitmap;
 using engine::Rgba;
 
-struct PixelBox {
-    int left = 0, top = 0, width = 0, height = 0;
-};
+using engine::PixelBox;
 
 // A graphic's pixels drawn alone: what it leaves over black and over white.
 struct AloneFrames {
@@ -55,25 +54,14 @@ inline Rgba BarePixel(const AloneFrames& frames, int x, int y) {
 
 // The smallest box holding every pixel the graphic touched; empty if none.
 inline PixelBox Footprint(const AloneFrames& frames) {
-    const Bitmap& frame = frames.overBlack;
-    int left = frame.Width(), top = frame.Height(), right = -1, bottom = -1;
-    for (int y = 0; y < frame.Height(); ++y) {
-        for (int x = 0; x < frame.Width(); ++x) {
-            if (BarePixel(frames, x, y).a == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+    return engine::BoxWhere(frames.overBlack.Width(), frames.overBlack.Height(),
+                            [&frames](int x, int y) { return BarePixel(frames, x, y).a != 0; });
 }
 
 inline Bitmap Cut(const AloneFrames& frames, const PixelBox& box) {
     Bitmap piece(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {
-        for (int x = 0; x < box.width; ++x) piece.Set(x, y, BarePixel(frames, box.left + x, box.top + y));
+        for (int x = 0; x < box.width; ++x) piece.Set(x, y, BarePixel(frames, box.x + x, box.y + y));
     }
     return piece;
 }
@@ -97,8 +85,8 @@ struct BareScreen {
                                     : SeeThrough(piece) ? SDL_BLENDMODE_BLEND
                                                         : SDL_BLENDMODE_NONE;
         quads.push_back({pictures.size(),
-                         {static_cast<float>(box.left), static_cast<float>(box.top),
-                          static_cast<float>(box.width), static_cast<float>(box.height)},
+                         {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                          static_cast<float>(box.height)},
                          blend});
         pictures.push_back(std::move(piece));
     }
@@ -106,9 +94,9 @@ struct BareScreen {
     void AddStrips(const AloneFrames& frames, const PixelBox& box, std::size_t copies) {
         const int count = static_cast<int>(copies);
         for (int i = 0; i < count; ++i) {
-            const int top = box.top + box.height * i / count;
-            const int bottom = box.top + box.height * (i + 1) / count;
-            if (bottom > top) Add(frames, {box.left, top, box.width, bottom - top});
+            const int top = box.y + box.height * i / count;
+            const int bottom = box.y + box.height * (i + 1) / count;
+            if (bottom > top) Add(frames, {box.x, top, box.width, bottom - top});
         }
     }
 };
@@ -152,10 +140,10 @@ inline std::vector<PixelBox> Blots(const AloneFrames& frames) {
 }
 
 inline PixelBox Union(const PixelBox& a, const PixelBox& b) {
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    const int right = std::max(a.left + a.width, b.left + b.width);
-    const int bottom = std::max(a.top + a.height, b.top + b.height);
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
     return {left, top, right - left, bottom - top};
 }
 

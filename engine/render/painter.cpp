@@ -364,7 +364,7 @@ void Painter::CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin,
         // flipped one, and tints through a slow general blit: all three come from a picture of
         // the drawn size, flip and tint instead, which it copies with its fast blended blit.
         const Look look{from, width, height, flip, tint};
-        Lit lit{0, 0, width, height};
+        PixelBox lit{0, 0, width, height};
         SDL_Texture* picture = PreScaled(*upload, look, lit);
         if (!picture) {
             picture = InScratch(*upload, look, false);
@@ -408,7 +408,7 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     return hash;
 }
 
-SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look, Lit& lit) {
+SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look, PixelBox& lit) {
     // A graphics card scales, flips and tints as it copies, for nothing.
     if (!_software || look.width <= 0 || look.height <= 0) return nullptr;
     const ScaledKey key{upload.serial, look.from.x, look.from.y, look.from.w,          look.from.h,
@@ -481,23 +481,12 @@ Painter::Scaled& Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
     return _scaled.insert(std::move(entry)).position->second;
 }
 
-Painter::Lit Painter::LitPart(const SDL_Surface& pixels, int width, int height) {
-    int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+PixelBox Painter::LitPart(const SDL_Surface& pixels, int width, int height) {
+    const auto* rows = static_cast<const std::uint8_t*>(pixels.pixels);
+    return BoxWhere(width, height, [&](int x, int y) { return rows[y * pixels.pitch + x * 4 + 3] != 0; });
 }
 
-void Painter::CopyLit(SDL_Texture* picture, const Lit& lit, float x, float y) {
+void Painter::CopyLit(SDL_Texture* picture, const PixelBox& lit, float x, float y) {
     // A blended copy leaves the pixels under a clear one as they are: only the lit part is copied.
     if (lit.width <= 0 || lit.height <= 0) return;
     const SDL_Rect shown{lit.x, lit.y, lit.width, lit.height};
@@ -682,7 +671,7 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         }
         if (_software) {
             const Look look{whole, pixels, pixels, 0, tint};
-            Lit lit{0, 0, pixels, pixels};
+            PixelBox lit{0, 0, pixels, pixels};
             SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look, lit) : nullptr;
             if (!picture) {
                 picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);

@@ -21,6 +21,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/canvas_mapping.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/rect.h"
 #include "engine/render/spare_pictures.h"
 #include "engine/render/textured_vertex.h"
@@ -114,17 +115,14 @@ private:
     struct Look;
     // The box of a picture's pixels that are not wholly clear, from its upper-left corner: all a
     // blended copy of it needs to cover.
-    struct Lit {
-        int x = 0, y = 0, width = 0, height = 0;
-    };
-    static Lit LitPart(const SDL_Surface& pixels, int width, int height);
+    static PixelBox LitPart(const SDL_Surface& pixels, int width, int height);
     // Copies the lit part of a picture drawn at `at` (output pixels) where the renderer would
     // place that part of a copy of the whole (its corner cut to whole pixels).
-    void CopyLit(SDL_Texture* picture, const Lit& lit, float x, float y);
+    void CopyLit(SDL_Texture* picture, const PixelBox& lit, float x, float y);
     // The upload's texture drawn as `look` says, made the fourth frame in a row it is asked for
     // (a size or tint an animation passes through is not worth keeping), and its lit part; null
     // when there is none yet.
-    SDL_Texture* PreScaled(const Upload& upload, const Look& look, Lit& lit);
+    SDL_Texture* PreScaled(const Upload& upload, const Look& look, PixelBox& lit);
     // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
     // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
     // that size.
@@ -160,7 +158,7 @@ private:
     struct Scaled {
         DevicePicture picture;        // empty when it could not be made
         std::uint64_t lastFrame = 0;  // the frame it was last asked for
-        Lit lit;
+        PixelBox lit;                 // its part that is not wholly clear
     };
     using ScaledPictures = std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>;
     // Keeps a picture in a map entry let go before, when there is one (no allocation).
