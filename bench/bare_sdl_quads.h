@@ -11,15 +11,18 @@
 
 namespace bench_support {
 
-// One copy: the whole of a texture stretched over `box` (output pixels, y down).
+// One copy: the whole of a texture stretched over `box` (output pixels, y down), blended over
+// what is there, added to it, or (a picture with no see-through pixel) copied over it. A
+// texture's copies all blend alike.
 struct BareQuad {
     std::size_t texture = 0;
     SDL_FRect box{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 class BareSdlQuads {
 public:
-    // Textures are blended and filtered as the engine's are.
+    // Textures are blended as their quads say and filtered as the engine's are.
     BareSdlQuads(const std::vector<engine::Bitmap>& pictures, std::vector<BareQuad> quads)
         : _target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
           _device(SDL_CreateSoftwareRenderer(_target)),
@@ -31,6 +34,9 @@ public:
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             _textures.push_back(texture);
+        }
+        for (const BareQuad& quad : _quads) {
+            SDL_SetTextureBlendMode(_textures[quad.texture], quad.blend);
         }
         DrawFrame();  // the renderer's queue grows to the frame once, as the engine's has
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/added_light.h"
 #include "engine/render/label_cache.h"
 #include "engine/render/texture.h"
 
@@ -21,6 +22,13 @@ constexpr float kAxisTolerance = 0.01f;
 constexpr std::uint64_t kScaledIdleFrames = 120;
 // Kept pictures (and their map entries) let go and held for the next ones.
 constexpr std::size_t kSpareLimit = 256;
+// Added light is copied from pictures of its texture at every size up to this.
+constexpr int kAddedLargest = 64;
+// Spare pictures made with the painter: so many of each side (3.6 MB in all).
+struct MadeAhead {
+    int side, count;
+};
+constexpr MadeAhead kMadeAhead[] = {{32, 16}, {64, 16}, {96, 16}, {128, 16}, {192, 4}, {256, 4}};
 // A picture drawn the same way this many frames in a row is kept: an effect growing or fading
 // shows a size or tint for a frame or two, a steady screen for good.
 constexpr int kKeptAfterFrames = 4;
@@ -103,8 +111,9 @@ struct Painter::Look {
     SDL_Color tint;
 };
 
-Painter::Painter(SDL_Renderer* device)
+Painter::Painter(SDL_Renderer* device, SDL_Surface* offscreen)
     : _device(device),
+      _offscreen(offscreen),
       _spares(device, kSpareLimit),
       _missing(MakeMissingPicture()),
       _white(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), "white")) {
@@ -114,6 +123,15 @@ Painter::Painter(SDL_Renderer* device)
     _askedBefore.reserve(kAskedLimit);
     _scaled.reserve(kSpareLimit * 4);
     _spareEntries.reserve(kSpareLimit);
+    if (!_software) return;
+    // Effects first shown in the middle of play (sizes up to 256 pixels) keep their pictures in
+    // these, and in these map entries, rather than allocate then.
+    for (const MadeAhead& ahead : kMadeAhead) _spares.MakeAhead(ahead.side, ahead.count);
+    for (std::size_t i = 0; i < kSpareLimit; ++i) {
+        const ScaledKey key{0, static_cast<int>(i), 0, 0, 0, 0, 0, 0, 0};
+        _scaled.emplace(key, Scaled{});
+        _spareEntries.push_back(_scaled.extract(key));
+    }
 }
 
 Painter::~Painter() {
@@ -123,6 +141,7 @@ Painter::~Painter() {
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
     }
     for (auto& [key, scaled] : _scaled) SparePictures::Destroy(scaled.picture);
+    for (auto& [serial, sizes] : _addedSizes) SDL_FreeSurface(sizes.pixels);
     for (auto& [serial, upload] : _uploads) {
         SDL_DestroyTexture(upload.device);
         SDL_FreeSurface(upload.pixels);
@@ -140,6 +159,11 @@ void Painter::BeginFrame(const CanvasMapping& mapping) {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
     SetClip(std::nullopt);
+    if (_background != Color::Black()) {
+        const SDL_Color colour = ToSdl(_background);
+        SDL_SetRenderDrawColor(_device, colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRect(_device, nullptr);
+    }
 }
 
 void Painter::SetClip(const std::optional<Rect>& canvasRect) {
@@ -206,6 +230,10 @@ void Painter::ReleaseUnused() {
     }
     for (auto it = _uploads.begin(); it != _uploads.end();) {
         if (it->second.texture.expired()) {
+            if (auto sizes = _addedSizes.find(it->first); sizes != _addedSizes.end()) {
+                SDL_FreeSurface(sizes->second.pixels);
+                _addedSizes.erase(sizes);
+            }
             SDL_DestroyTexture(it->second.device);
             SDL_FreeSurface(it->second.pixels);
             it = _uploads.erase(it);
@@ -336,13 +364,14 @@ void Painter::CopyUpright(SDL_Texture* texture, const Rect& source, Vec2 origin,
         // flipped one, and tints through a slow general blit: all three come from a picture of
         // the drawn size, flip and tint instead, which it copies with its fast blended blit.
         const Look look{from, width, height, flip, tint};
-        SDL_Texture* picture = PreScaled(*upload, look);
-        if (!picture) picture = InScratch(*upload, look, false);
+        PixelBox lit{0, 0, width, height};
+        SDL_Texture* picture = PreScaled(*upload, look, lit);
+        if (!picture) {
+            picture = InScratch(*upload, look, false);
+            lit = {0, 0, width, height};
+        }
         if (picture) {
-            const SDL_Rect shown{0, 0, width, height};
-            const SDL_FRect at{destination.x, destination.y, static_cast<float>(width),
-                               static_cast<float>(height)};
-            SDL_RenderCopyF(_device, picture, &shown, &at);
+            CopyLit(picture, lit, destination.x, destination.y);
             return;
         }
     }
@@ -379,13 +408,14 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     return hash;
 }
 
-SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
+SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look, PixelBox& lit) {
     // A graphics card scales, flips and tints as it copies, for nothing.
     if (!_software || look.width <= 0 || look.height <= 0) return nullptr;
     const ScaledKey key{upload.serial, look.from.x, look.from.y, look.from.w,          look.from.h,
                         look.width,    look.height, look.flip,   PackedTint(look.tint)};
     if (auto found = _scaled.find(key); found != _scaled.end()) {
         found->second.lastFrame = _frames;
+        lit = found->second.lit;
         return found->second.picture.texture;
     }
     // Kept only once asked for kKeptAfterFrames frames in a row: a size or tint an animation
@@ -408,13 +438,16 @@ SDL_Texture* Painter::PreScaled(const Upload& upload, const Look& look) {
                                       std::max(look.height, kScratchLimit));
     const DevicePicture picture =
         _spares.Take(look.width, look.height, roomWidth, roomHeight, Opaque(upload, look));
-    Keep(key, Scaled{picture, _frames});  // a failure is kept too, not retried every frame
+    // A failure is kept too, not retried every frame.
+    Scaled& kept = Keep(key, Scaled{picture, _frames, {0, 0, look.width, look.height}});
+    lit = kept.lit;
     if (!picture.texture) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) return picture.texture;
     Paint(upload, look, picture.pixels);
     SDL_UnlockTexture(picture.texture);
+    kept.lit = lit = LitPart(*picture.pixels, look.width, look.height);
     return picture.texture;
 }
 
@@ -439,24 +472,36 @@ void Painter::LetGoOutgrown(const ScaledKey& key) {
     }
 }
 
-void Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
-    if (_spareEntries.empty()) {
-        _scaled.emplace(key, scaled);
-        return;
-    }
+Painter::Scaled& Painter::Keep(const ScaledKey& key, const Scaled& scaled) {
+    if (_spareEntries.empty()) return _scaled.emplace(key, scaled).first->second;
     ScaledPictures::node_type entry = std::move(_spareEntries.back());
     _spareEntries.pop_back();
     entry.key() = key;
     entry.mapped() = scaled;
-    _scaled.insert(std::move(entry));
+    return _scaled.insert(std::move(entry)).position->second;
 }
 
-void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into) {
+PixelBox Painter::LitPart(const SDL_Surface& pixels, int width, int height) {
+    const auto* rows = static_cast<const std::uint8_t*>(pixels.pixels);
+    return BoxWhere(width, height, [&](int x, int y) { return rows[y * pixels.pitch + x * 4 + 3] != 0; });
+}
+
+void Painter::CopyLit(SDL_Texture* picture, const PixelBox& lit, float x, float y) {
+    // A blended copy leaves the pixels under a clear one as they are: only the lit part is copied.
+    if (lit.width <= 0 || lit.height <= 0) return;
+    const SDL_Rect shown{lit.x, lit.y, lit.width, lit.height};
+    const SDL_FRect at{static_cast<float>(static_cast<int>(x) + lit.x),
+                       static_cast<float>(static_cast<int>(y) + lit.y), static_cast<float>(lit.width),
+                       static_cast<float>(lit.height)};
+    SDL_RenderCopyF(_device, picture, &shown, &at);
+}
+
+void Painter::Paint(const Upload& upload, const Look& look, SDL_Surface* into, int left) {
     // The stretch is what the renderer's own scaled copy computes (it stretches with these very
     // functions), minus the pictures it makes and frees around it.
-    SDL_Rect to{0, 0, look.width, look.height};
+    SDL_Rect to{left, 0, look.width, look.height};
     SDL_Rect part = look.from;
-    auto* target = static_cast<std::uint8_t*>(into->pixels);
+    auto* target = static_cast<std::uint8_t*>(into->pixels) + left * 4;
     const SDL_Color tint = look.tint;
     if (look.from.w == 1 && look.from.h == 1) {  // one texel over all of it: a fill
         const std::uint8_t* texel = static_cast<const std::uint8_t*>(upload.pixels->pixels) +
@@ -572,6 +617,26 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const TexturedVert
                        static_cast<int>(indices.size()));
 }
 
+const SDL_Surface* Painter::AddedAtSize(const Upload& upload, int side, SDL_Rect& slot) {
+    if (side < 1 || side > kAddedLargest || !upload.pixels) return nullptr;
+    auto [entry, made] = _addedSizes.try_emplace(upload.serial);
+    AddedSizes& sizes = entry->second;
+    if (made) {
+        sizes.pixels = SDL_CreateRGBSurfaceWithFormat(0, kAddedLargest * (kAddedLargest + 1) / 2,
+                                                      kAddedLargest, 32, SDL_PIXELFORMAT_RGBA32);
+    }
+    if (!sizes.pixels) return nullptr;
+    // Size k sits after the sizes below it.
+    slot = {side * (side - 1) / 2, 0, side, side};
+    const std::uint64_t bit = std::uint64_t{1} << (side - 1);
+    if ((sizes.painted & bit) == 0) {
+        const SDL_Rect whole{0, 0, upload.pixels->w, upload.pixels->h};
+        Paint(upload, Look{whole, side, side, 0, {255, 255, 255, 255}}, sizes.pixels, slot.x);
+        sizes.painted |= bit;
+    }
+    return sizes.pixels;
+}
+
 void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> squares, BlendMode blend) {
     const Upload* upload = DeviceTexture(texture);
     if (!upload) return;
@@ -591,15 +656,30 @@ void Painter::DrawSquares(const Texture& texture, std::span<const TintedSquare> 
         const int pixels = static_cast<int>(side);
         if (pixels <= 0 || OffClip({at.x, at.y}, {at.x + at.w, at.y + at.h})) continue;
         ++_drawCount;
+        // Added light offscreen is added by the painter itself, from the texture's picture at
+        // that size: the renderer adds through its general blit, several times slower.
+        if (_offscreen && mode == SDL_BLENDMODE_ADD) {
+            SDL_Rect slot;
+            if (const SDL_Surface* sizes = AddedAtSize(*upload, pixels, slot)) {
+                SDL_RenderFlush(_device);  // what is queued lies below
+                // Placed where the renderer places a copy: its corner cut to whole pixels.
+                AddLight(*sizes, slot, tint, *_offscreen, static_cast<int>(at.x), static_cast<int>(at.y),
+                         {static_cast<int>(_clip.x), static_cast<int>(_clip.y), static_cast<int>(_clip.width),
+                          static_cast<int>(_clip.height)});
+                continue;
+            }
+        }
         if (_software) {
             const Look look{whole, pixels, pixels, 0, tint};
-            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look) : nullptr;
-            if (!picture) picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+            PixelBox lit{0, 0, pixels, pixels};
+            SDL_Texture* picture = mode == SDL_BLENDMODE_BLEND ? PreScaled(*upload, look, lit) : nullptr;
+            if (!picture) {
+                picture = InScratch(*upload, look, mode == SDL_BLENDMODE_ADD);
+                lit = {0, 0, pixels, pixels};
+            }
             if (picture) {
-                const SDL_Rect shown{0, 0, pixels, pixels};
-                const SDL_FRect sized{at.x, at.y, static_cast<float>(pixels), static_cast<float>(pixels)};
                 // Kept pictures blend normally; the additive scratch picture keeps its own blend.
-                SDL_RenderCopyF(_device, picture, &shown, &sized);
+                CopyLit(picture, lit, at.x, at.y);
                 continue;
             }
         }

@@ -21,6 +21,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/canvas_mapping.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/rect.h"
 #include "engine/render/spare_pictures.h"
 #include "engine/render/textured_vertex.h"
@@ -40,12 +41,17 @@ struct LabelRaster;
 
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* device);
+    // `offscreen`: the surface a headless device draws onto, which the painter may also draw
+    // onto itself; none in a window.
+    explicit Painter(SDL_Renderer* device, SDL_Surface* offscreen = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
     void BeginFrame(const CanvasMapping& mapping);
+    // What BeginFrame clears the viewport to: black, unless a measurement asks for another colour
+    // (a benchmark telling a graphic's see-through pixels apart draws it over white as well).
+    void SetBackground(Color colour) { _background = colour; }
     const CanvasMapping& Mapping() const { return _mapping; }
 
     // The `source` part (texture pixels) of `texture`, stretched over `localRect` placed by `toCanvas`.
@@ -107,15 +113,26 @@ private:
                   Vec2 alongY, SDL_Color tint);
     // How a picture is drawn: which texels, at what size, flipped and tinted how.
     struct Look;
+    // The box of a picture's pixels that are not wholly clear, from its upper-left corner: all a
+    // blended copy of it needs to cover.
+    static PixelBox LitPart(const SDL_Surface& pixels, int width, int height);
+    // Copies the lit part of a picture drawn at `at` (output pixels) where the renderer would
+    // place that part of a copy of the whole (its corner cut to whole pixels).
+    void CopyLit(SDL_Texture* picture, const PixelBox& lit, float x, float y);
     // The upload's texture drawn as `look` says, made the fourth frame in a row it is asked for
-    // (a size or tint an animation passes through is not worth keeping); null when there is none yet.
-    SDL_Texture* PreScaled(const Upload& upload, const Look& look);
+    // (a size or tint an animation passes through is not worth keeping), and its lit part; null
+    // when there is none yet.
+    SDL_Texture* PreScaled(const Upload& upload, const Look& look, PixelBox& lit);
     // The same, painted into the upper-left corner of a scratch picture reused from copy to copy
     // (one blending normally, one adding, one copying opaque pictures); null when it cannot hold
     // that size.
     SDL_Texture* InScratch(const Upload& upload, const Look& look, bool additive);
-    // The upload's pixels drawn as `look` says over the upper-left corner of `into`.
-    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into);
+    // The upload's pixels drawn as `look` says into `into`, `left` pixels from its upper-left corner.
+    static void Paint(const Upload& upload, const Look& look, SDL_Surface* into, int left = 0);
+    // The upload's whole picture at `side` pixels square, untinted, in pixels holding all its
+    // sizes up to kAddedLargest side by side (made the first time the upload adds light, each size
+    // painted the first time it is asked for); null when there is none. `slot` is where.
+    const SDL_Surface* AddedAtSize(const Upload& upload, int side, SDL_Rect& slot);
     // Whether the upload drawn as `look` says covers what is under it wholly.
     static bool Opaque(const Upload& upload, const Look& look);
     // Whether the pixels within `low`..`high` lie wholly outside the clip (nothing to draw there).
@@ -124,6 +141,7 @@ private:
     bool OffClip(Vec2 origin, Vec2 alongX, Vec2 alongY) const;
 
     SDL_Renderer* _device;
+    SDL_Surface* _offscreen;
     bool _software = false;  // SDL's software renderer, which pays for every scaled copy
     CanvasMapping _mapping;
     Rect _clip;  // output pixels, y down
@@ -140,10 +158,11 @@ private:
     struct Scaled {
         DevicePicture picture;        // empty when it could not be made
         std::uint64_t lastFrame = 0;  // the frame it was last asked for
+        PixelBox lit;                 // its part that is not wholly clear
     };
     using ScaledPictures = std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>;
     // Keeps a picture in a map entry let go before, when there is one (no allocation).
-    void Keep(const ScaledKey& key, const Scaled& scaled);
+    Scaled& Keep(const ScaledKey& key, const Scaled& scaled);
     // Hands a kept picture and its entry to the spares; the entry after it.
     ScaledPictures::iterator LetGo(ScaledPictures::iterator kept);
     // Lets go the pictures of the same part's corner drawn the same way at another size, not
@@ -170,6 +189,12 @@ private:
         int height = 0;
     };
     std::array<Scratch, 3> _scratches;
+    // Particle textures that add their light: their pictures at every size, side by side.
+    struct AddedSizes {
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t painted = 0;  // bit k - 1: size k is painted
+    };
+    std::unordered_map<std::uint64_t, AddedSizes> _addedSizes;  // by texture serial
     std::shared_ptr<const Texture> _missing;
     std::shared_ptr<const Texture> _white;
     std::unordered_set<std::string> _reportedMissing;
@@ -178,6 +203,7 @@ private:
     int _pictureWidth = 0;
     int _pictureHeight = 0;
     std::size_t _drawCount = 0;
+    Color _background = Color::Black();
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window, const std::file
                    std::vector<ScreenshotRequest> screenshots, std::unique_ptr<DrawOrder> order)
     : _world(world),
       _window(std::move(window)),
-      _painter(std::make_unique<Painter>(_window->Device())),
+      _painter(std::make_unique<Painter>(_window->Device(), _window->Offscreen())),
       _fonts(std::make_unique<FontLibrary>(fontFolder)),
       _labels(std::make_unique<LabelCache>(_window->Device(), *_fonts)),
       _self(std::make_shared<Renderer*>(this)),
@@ -127,6 +127,10 @@ void Renderer::DrawWorld() {
         _painter->ReleaseUnused();
         _labels->Sweep(_frame, kLabelIdleFrames);
     }
+}
+
+void Renderer::SetBackground(Color colour) {
+    _painter->SetBackground(colour);
 }
 
 void Renderer::BeginMovie(int /*width*/, int /*height*/) {

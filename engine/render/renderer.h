@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/error.h"
 #include "engine/host/frame_system.h"
 #include "engine/movie/movie_screen.h"
@@ -59,6 +60,8 @@ public:
     void SetEnabled(bool enabled) { _enabled = enabled; }
     // Offscreen, draws every frame as a window does (for measuring or watching the drawing itself).
     void SetDrawEveryFrame(bool every) { _drawEveryFrame = every; }
+    // What each frame is drawn over: black, or another colour for a measurement (Painter::SetBackground).
+    void SetBackground(Color colour);
 
     void BeginMovie(int width, int height) override;
     void PresentFrame(const MovieFrame& frame) override;

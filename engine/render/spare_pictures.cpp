@@ -6,6 +6,17 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// New pictures are made a little larger than asked, to a whole number of these: an effect that
+// grows by a pixel or two later fits the spare its earlier size left, and makes no new picture.
+constexpr int kSizeStep = 16;
+
+int RoundUpToStep(int size) {
+    return (size + kSizeStep - 1) / kSizeStep * kSizeStep;
+}
+
+}  // namespace
 
 SparePictures::SparePictures(SDL_Renderer* device, std::size_t limit) : _device(device) {
     _spares.reserve(limit);
@@ -33,11 +44,25 @@ DevicePicture SparePictures::Take(int width, int height, int roomWidth, int room
             bestArea = area;
         }
     }
-    if (best == _spares.size()) return Make(std::max(width, roomWidth), std::max(height, roomHeight), opaque);
+    if (best == _spares.size()) {
+        return Make(RoundUpToStep(std::max(width, roomWidth)), RoundUpToStep(std::max(height, roomHeight)),
+                    opaque);
+    }
     DevicePicture taken = _spares[best];
     _spares[best] = _spares.back();
     _spares.pop_back();
     return taken;
+}
+
+void SparePictures::MakeAhead(int side, int count) {
+    for (int i = 0; i < count && _spares.size() < _spares.capacity(); ++i) {
+        DevicePicture picture = Make(side, side, false);
+        if (!picture.texture) return;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderCopy(_device, picture.texture, &corner, &corner);
+        SDL_RenderFlush(_device);
+        _spares.push_back(picture);
+    }
 }
 
 void SparePictures::Give(DevicePicture picture) {

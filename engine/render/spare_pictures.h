@@ -29,8 +29,14 @@ public:
     SparePictures& operator=(const SparePictures&) = delete;
 
     // The smallest spare that holds `width` x `height` with that blending, or a new picture of
-    // `roomWidth` x `roomHeight` (at least as large); an empty one when the device cannot make it.
+    // at least `roomWidth` x `roomHeight` (and at least as large), its sides rounded up to a step
+    // of 16 pixels; an empty one when the device cannot make it.
     DevicePicture Take(int width, int height, int roomWidth, int roomHeight, bool opaque);
+    // Makes `count` see-through spares of `side` x `side` now, each copied once onto the device's
+    // target (one clear pixel) so that the renderer's copy plan for it is made too: pictures
+    // first kept in the middle of play (an effect's first show) then cost no allocation. Call it
+    // before a frame is drawn.
+    void MakeAhead(int side, int count);
     // Kept as a spare (destroyed once `limit` spares are kept).
     void Give(DevicePicture picture);
     static void Destroy(DevicePicture& picture);

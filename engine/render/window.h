@@ -40,6 +40,8 @@ public:
     void ToggleFullscreen();
     bool Fullscreen() const;
 
+    // The surface drawn onto offscreen; null in a window.
+    SDL_Surface* Offscreen() const { return _surface; }
     // The frame drawn so far (call before Present).
     Result<Bitmap> ReadPixels() const;
     void Present();

@@ -48,20 +48,23 @@ void DrawList::Visit(const Node& node, const NodeLayout& parent, int group, cons
     const Canvas* canvas = nullptr;
     const RectTransform* rect = nullptr;
     const ScrollView* scroll = nullptr;
-    // Exact types (none of the three is derived from), cheaper than a cast per kind and component.
+    std::uint8_t kinds = 0;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         const Component& component = node.ComponentAt(i);
-        const std::type_info& type = typeid(component);
-        if (!canvas && type == typeid(Canvas)) canvas = static_cast<const Canvas*>(&component);
-        if (!rect && type == typeid(RectTransform)) rect = static_cast<const RectTransform*>(&component);
-        if (!scroll && type == typeid(ScrollView)) scroll = static_cast<const ScrollView*>(&component);
+        const std::uint8_t kind = KindOf(component);
+        kinds |= kind;
+        if (!canvas && kind == kCanvas) canvas = static_cast<const Canvas*>(&component);
+        if (!rect && kind == kRect) rect = static_cast<const RectTransform*>(&component);
+        if (!scroll && kind == kScroll) scroll = static_cast<const ScrollView*>(&component);
     }
     if (canvas && !canvas->Enabled()) return;  // a switched-off canvas hides what it holds
     const NodeLayout layout = canvas && !insideCanvas ? ScreenLayout() : ChildLayout(parent, node, rect);
     if (canvas) group = AddGroup(2 * static_cast<std::int64_t>(canvas->SortingOrder()));
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-        if (!graphic || !graphic->Enabled()) continue;
+    for (std::size_t i = 0; (kinds & kGraphic) != 0 && i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (KindOf(component) != kGraphic) continue;
+        auto* graphic = static_cast<Graphic*>(&component);
+        if (!graphic->Enabled()) continue;
         if (group < 0) group = FreeGroup();
         _groups[static_cast<std::size_t>(group)].items.push_back({graphic, layout, clip});
     }
@@ -73,6 +76,21 @@ void DrawList::Visit(const Node& node, const NodeLayout& parent, int group, cons
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Visit(node.Child(i), layout, group, childClip, insideCanvas || canvas != nullptr);
     }
+}
+
+std::uint8_t DrawList::KindOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    for (const TypeKind& known : _kinds) {
+        if (known.type == &type) return known.kind;
+    }
+    // Canvases, rectangles and scroll views by exact type (none of them is derived from).
+    const std::uint8_t kind = type == typeid(Canvas)                                ? kCanvas
+                              : type == typeid(RectTransform)                       ? kRect
+                              : type == typeid(ScrollView)                          ? kScroll
+                              : dynamic_cast<const Graphic*>(&component) != nullptr ? kGraphic
+                                                                                    : kOther;
+    _kinds.push_back({&type, kind});
+    return kind;
 }
 
 const DrawItem* DrawList::HitTest(Vec2 canvasPoint) const {

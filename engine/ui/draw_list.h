@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/draw_order.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Component;
 class World;
 
 class DrawList final : public DrawOrder {
@@ -34,6 +36,15 @@ private:
                bool insideCanvas);
     int AddGroup(std::int64_t key);
     int FreeGroup();
+    // What a component of this exact type is to the draw list, learned once per type (a cast
+    // per component and frame costs more than the rest of the walk).
+    enum Kind : std::uint8_t { kOther = 0, kCanvas = 1, kRect = 2, kScroll = 4, kGraphic = 8 };
+    std::uint8_t KindOf(const Component& component);
+    struct TypeKind {
+        const std::type_info* type;
+        std::uint8_t kind;
+    };
+    std::vector<TypeKind> _kinds;
 
     std::vector<Group>
         _groups;  // in hierarchy order of their canvases; the first _groupCount are this frame's

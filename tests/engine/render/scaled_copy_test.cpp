@@ -25,26 +25,46 @@ Bitmap Ramps() {
     return picture;
 }
 
+// The ramps inside a clear border with a see-through edge: a kept picture of it is copied only
+// where it is not clear.
+Bitmap FramedRamps() {
+    Bitmap picture(24, 20, {0, 0, 0, 0});
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool edge = x == 0 || y == 0 || x == 15 || y == 11;
+            picture.Set(x + 5, y + 3,
+                        {static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(20 * y), 128,
+                         static_cast<std::uint8_t>(edge ? 90 : 255)});
+        }
+    }
+    return picture;
+}
+
 TEST(RenderScaledCopy, TheFirstFrameOfASizeDrawsWhatTheKeptPictureDraws) {
     const char* colours[] = {"#ffffff", "#ff8040", "#ffffff80", "#40ff40c0"};
-    for (const char* colour : colours) {
-        RenderFixture fixture;
-        fixture.WriteTexture("test/ramps", Ramps());
-        fixture.Build(std::string(R"(<node name="ui"><Canvas/>
+    for (const bool framed : {false, true}) {
+        for (const char* colour : colours) {
+            RenderFixture fixture;
+            fixture.WriteTexture("test/ramps", framed ? FramedRamps() : Ramps());
+            // The one over the left edge starts at a fraction of a pixel left of it.
+            fixture.Build(std::string(R"(<node name="ui"><Canvas/>
               <node name="big" position="-200.5,0" size="333,250"><Image sprite="test/ramps" color=")") +
-                      colour + R"("/></node>
+                          colour + R"("/></node>
+              <node name="edge" position="-579.8,-200.6" size="141,97"><Image sprite="test/ramps" color=")" +
+                          colour + R"("/></node>
               <node name="small" position="200,0.25" size="11,9"><Image sprite="test/ramps" color=")" +
-                      colour + R"("/></node></node>)");
-        fixture.Frame();
-        const Bitmap first = fixture.LastFrame();
-        for (int i = 0; i < 3; ++i) fixture.Frame();
-        const Bitmap& kept = fixture.LastFrame();
-        int differing = 0;
-        for (int y = 0; y < first.Height(); ++y) {
-            for (int x = 0; x < first.Width(); ++x) differing += first.At(x, y) == kept.At(x, y) ? 0 : 1;
+                          colour + R"("/></node></node>)");
+            fixture.Frame();
+            const Bitmap first = fixture.LastFrame();
+            for (int i = 0; i < 3; ++i) fixture.Frame();
+            const Bitmap& kept = fixture.LastFrame();
+            int differing = 0;
+            for (int y = 0; y < first.Height(); ++y) {
+                for (int x = 0; x < first.Width(); ++x) differing += first.At(x, y) == kept.At(x, y) ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0) << colour << (framed ? " framed" : "");
+            EXPECT_NE(fixture.PixelAt({-200.5f, 0.0f}), kBlack) << colour;
         }
-        EXPECT_EQ(differing, 0) << colour;
-        EXPECT_NE(fixture.PixelAt({-200.5f, 0.0f}), kBlack) << colour;
     }
 }
 
