@@ -61,9 +61,11 @@ EffectMgr::Element EffectMgr::PlayEffect(std::string_view name, const EffectPlac
 
 void EffectMgr::Prewarm(std::string_view name, std::size_t count) {
     if (name.empty()) return;
-    // Room for all of them playing at once, so that playing them allocates nothing.
-    Queue& playing = autoReleaseEffectDic.try_emplace(std::string(name)).first->second;
-    playing.reserve(std::max(playing.capacity(), count));
+    // Room for all of them playing at once, and all asleep again, so that playing them allocates nothing.
+    for (auto* lists : {&autoReleaseEffectDic, &sleepEffectDic}) {
+        Queue& list = lists->try_emplace(std::string(name)).first->second;
+        list.reserve(std::max(list.capacity(), count));
+    }
     for (std::size_t sleeping = SleepingCount(name); sleeping < count; ++sleeping) {
         Element effect = MakeElement(name);
         if (!effect) return;
