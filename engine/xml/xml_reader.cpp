@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/text_pieces.h"
+
 namespace engine {
 namespace {
 
@@ -147,18 +149,104 @@ XmlReader::XmlReader(std::string_view document) : _text(document), _document(tru
 XmlReader::XmlReader(std::string_view document, std::size_t begin, std::size_t end)
     : _text(document), _end(std::min(end, document.size())), _at(begin) {}
 
+XmlReader::XmlReader(TextPieces& pieces, std::size_t pieceSize)
+    : _document(true),
+      _pieces(&pieces),
+      _window(std::make_unique<std::string>()),
+      _pieceSize(std::max<std::size_t>(pieceSize, 16)) {
+    Refill(0);
+    if (StartsWith(_text.substr(0, _end), 0, "\xEF\xBB\xBF")) _at = 3;
+}
+
+XmlReader XmlReader::Part(std::size_t begin, std::size_t end) const {
+    XmlReader part(_text, begin - _base, end - _base);
+    part._base = _base;
+    part._linesBefore = _linesBefore;
+    return part;
+}
+
+void XmlReader::Restore(const Place& place) {
+    _at = place.at;
+    _position = place.position;
+    _boundary = place.boundary;
+    _token = place.token;
+    _depth = place.depth;
+    _closePending = place.closePending;
+    _sawRoot = place.sawRoot;
+    _error = "";
+}
+
+bool XmlReader::NeedsMore(XmlToken token) const {
+    // A fault or the end may only be the window's end; so may a text that runs up to it. Any other
+    // token ended at a character inside the window that closes it.
+    return _pieces &&
+           (token == XmlToken::Error || token == XmlToken::End || (token == XmlToken::Text && _at >= _end));
+}
+
+void XmlReader::Refill(std::size_t from) {
+    std::string& window = *_window;
+    const std::size_t mark = _keepFrom == static_cast<std::size_t>(-1) ? from
+                             : _keepFrom < _base                       ? 0
+                                                                       : _keepFrom - _base;
+    const std::size_t keep = std::min(from, mark);
+    _linesBefore += static_cast<std::size_t>(
+        std::count(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(keep), '\n'));
+    window.erase(0, keep);
+    _base += keep;
+    _at -= keep;
+    _position = _position >= keep ? _position - keep : 0;
+    _boundary = _boundary >= keep ? _boundary - keep : 0;
+    // A token longer than the window: read on in larger pieces, so that it is not scanned again
+    // once per piece.
+    if (keep == 0) _pieceSize = std::max(_pieceSize, window.size());
+    const auto readPiece = [this, &window] {
+        const std::size_t kept = window.size();
+        window.resize(kept + _pieceSize);
+        std::size_t got = 0;
+        while (got < _pieceSize) {
+            const std::size_t read =
+                _pieces->Read(std::span<char>(window.data() + kept + got, _pieceSize - got));
+            if (read == 0) break;
+            got += read;
+        }
+        window.resize(kept + got);
+        return got == _pieceSize;
+    };
+    bool more = readPiece();
+    // The text ends for the reader at a NUL, and its very last character counts: a text with a NUL
+    // (a faulty one) is read to its end.
+    if (more && window.find('\0') != std::string::npos) {
+        while (more) more = readPiece();
+    }
+    if (!more) _pieces = nullptr;
+    SetWindowEnd();
+}
+
+void XmlReader::SetWindowEnd() {
+    const std::string& window = *_window;
+    _text = window;
+    if (_pieces) {
+        _end = window.size();
+        _lastChar = '\0';
+    } else {
+        _end = window.empty() ? 0 : std::min(window.find('\0'), window.size() - 1);
+        _lastChar = window.empty() ? '\0' : window.back();
+    }
+}
+
 XmlToken XmlReader::Fail(std::size_t offset, const char* what) {
     _position = offset;
     _error = what;
     _at = _end;
-    _open.clear();
-    _depth = 0;
+    _depth = 0;  // the open names stay, should a reader over pieces read the token again
     return XmlToken::Error;
 }
 
 int XmlReader::LineAt(std::size_t offset) const {
-    const std::string_view before = _text.substr(0, std::min(offset, _text.size()));
-    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::string_view before =
+        _text.substr(0, std::min(offset >= _base ? offset - _base : 0, _text.size()));
+    return 1 + static_cast<int>(_linesBefore) +
+           static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
 bool XmlReader::IsPlainValue() const {
@@ -183,8 +271,23 @@ XmlToken XmlReader::AtEnd() {
 }
 
 XmlToken XmlReader::Next() {
-    _token = Read();
-    return _token;
+    for (;;) {
+        const Place place = Save();
+        const XmlToken token = Read();
+        if (!NeedsMore(token)) return _token = token;
+        Restore(place);
+        Refill(place.at);
+    }
+}
+
+void XmlReader::PushOpen(std::string_view name) {
+    _open.push_back(_openNames.size());
+    _openNames += name;
+}
+
+void XmlReader::PopOpen() {
+    _openNames.resize(_open.back());
+    _open.pop_back();
 }
 
 XmlToken XmlReader::Read() {
@@ -192,7 +295,7 @@ XmlToken XmlReader::Read() {
     if (_closePending) {
         _closePending = false;  // the content is empty: the boundary stays where it begins
         --_depth;
-        _open.pop_back();
+        PopOpen();
         return XmlToken::EndElement;
     }
     while (_at < _end) {
@@ -281,7 +384,7 @@ XmlToken XmlReader::StartTag() {
     }
     _boundary = _at;
     ++_depth;
-    _open.push_back(_name);
+    PushOpen(_name);
     _closePending = selfClosing;
     return XmlToken::StartElement;
 }
@@ -328,7 +431,7 @@ XmlToken XmlReader::EndTag() {
     const std::size_t tagBegin = _at - 1;
     ++_at;
     if (_open.empty()) return Fail(_at, "end tag without a start tag");
-    const std::string_view expected = _open.back();
+    const std::string_view expected = std::string_view(_openNames).substr(_open.back());
     const std::size_t nameBegin = _at;
     for (const char c : expected) {
         if (At(_at) != c) return Fail(nameBegin, "start-end tags mismatch");
@@ -343,9 +446,9 @@ XmlToken XmlReader::EndTag() {
     } else {
         ++_at;
     }
-    _open.pop_back();
+    _name = _text.substr(nameBegin, expected.size());
+    PopOpen();
     --_depth;
-    _name = expected;
     _position = nameBegin;
     _boundary = tagBegin;
     return XmlToken::EndElement;
