@@ -137,6 +137,21 @@ void AppendDecodedText(std::string_view text, std::string& out) {
     if (const std::size_t zero = out.find('\0', start); zero != std::string::npos) out.resize(zero);
 }
 
+// Counted in blocks of byte-wide counts, which the compiler turns into wide compares; a count
+// widened to 64 bits per byte costs a reader over pieces a fifth of its time.
+std::size_t CountLineBreaks(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t block = std::min<std::size_t>(text.size() - at, 255);
+        std::uint8_t inBlock = 0;
+        for (std::size_t i = 0; i < block; ++i)
+            inBlock = static_cast<std::uint8_t>(inBlock + (text[at + i] == '\n'));
+        count += inBlock;
+        at += block;
+    }
+    return count;
+}
+
 }  // namespace
 
 XmlReader::XmlReader(std::string_view document) : _text(document), _document(true) {
@@ -189,8 +204,7 @@ void XmlReader::Refill(std::size_t from) {
                              : _keepFrom < _base                       ? 0
                                                                        : _keepFrom - _base;
     const std::size_t keep = std::min(from, mark);
-    _linesBefore += static_cast<std::size_t>(
-        std::count(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(keep), '\n'));
+    _linesBefore += CountLineBreaks(std::string_view(window).substr(0, keep));
     window.erase(0, keep);
     _base += keep;
     _at -= keep;
@@ -243,10 +257,8 @@ XmlToken XmlReader::Fail(std::size_t offset, const char* what) {
 }
 
 int XmlReader::LineAt(std::size_t offset) const {
-    const std::string_view before =
-        _text.substr(0, std::min(offset >= _base ? offset - _base : 0, _text.size()));
-    return 1 + static_cast<int>(_linesBefore) +
-           static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t before = std::min(offset >= _base ? offset - _base : 0, _text.size());
+    return 1 + static_cast<int>(_linesBefore + CountLineBreaks(_text.substr(0, before)));
 }
 
 bool XmlReader::IsPlainValue() const {
