@@ -12,7 +12,8 @@ namespace {
 
 // The character classes of XmlDocument's parser: a name starts with a letter, '_', ':' or any
 // byte of a multi-byte UTF-8 character, and goes on with digits, '-' and '.' too.
-enum : std::uint8_t { kSpace = 1, kNameStart = 2, kName = 4 };
+// A plain value stops at kPlainStop: markup, an entity or a line end to normalise.
+enum : std::uint8_t { kSpace = 1, kNameStart = 2, kName = 4, kPlainStop = 8 };
 
 constexpr std::array<std::uint8_t, 256> MakeClasses() {
     std::array<std::uint8_t, 256> classes{};
@@ -21,8 +22,9 @@ constexpr std::array<std::uint8_t, 256> MakeClasses() {
         const bool start = letter || c == '_' || c == ':' || c >= 0x80;
         const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
         const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        classes[static_cast<std::size_t>(c)] =
-            static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kName : 0));
+        const bool stop = c == '<' || c == '&' || c == '\r';
+        classes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+            (space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kName : 0) | (stop ? kPlainStop : 0));
     }
     return classes;
 }
@@ -343,7 +345,7 @@ bool XmlReader::NextPlainElement() {
     if (at >= _end || text[at] != '>') return false;
     const std::size_t nameEnd = at;
     const std::size_t valueBegin = ++at;
-    while (at < _end && text[at] != '<' && text[at] != '&' && text[at] != '\r') ++at;
+    while (at < _end && !Is(text[at], kPlainStop)) ++at;
     const std::size_t valueEnd = at;
     const std::size_t length = nameEnd - nameBegin;
     // "</name>", with the closing '>' inside the text read (the text's last character is not).
