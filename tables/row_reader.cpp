@@ -1,5 +1,7 @@
 #include "tables/row_reader.h"
 
+#include <utility>
+
 namespace Framework::Table {
 
 using engine::XmlToken;
@@ -24,6 +26,7 @@ void RowReader::SkipRestOfRow() {
 bool RowReader::NextRow() {
     SkipRestOfRow();
     _cell = nullptr;
+    _plainCell.reset();
     _passed.clear();
     const XmlToken token = NextRowToken();
     if (EndsRows(token)) return false;
@@ -50,6 +53,8 @@ void RowReader::SkipPassedCell() {
 }
 
 std::optional<std::size_t> RowReader::OpenCell(std::string_view name) {
+    _cell = nullptr;
+    _plainCell.reset();
     for (const PassedCell& cell : _passed) {
         if (cell.nameLength == name.size() &&
             _rows.View(cell.position, cell.position + cell.nameLength) == name) {
@@ -59,6 +64,18 @@ std::optional<std::size_t> RowReader::OpenCell(std::string_view name) {
         }
     }
     while (_rowOpen) {
+        // A cell of plain text ("<ID>12</ID>", the usual kind) is read whole.
+        if (!_lookahead && _rows.NextPlainElement()) {
+            const std::size_t position = _rows.Position();
+            const std::size_t begin = position + _rows.Name().size() + 1;  // past "name>"
+            const std::size_t end = begin + _rows.RawValue().size();
+            _passed.push_back({position, _rows.Name().size(), begin, end});
+            if (_rows.Name() == name) {
+                _plainCell.emplace(begin, end);
+                return position;
+            }
+            continue;
+        }
         const XmlToken token = NextRowToken();
         if (EndsRows(token) || (token == XmlToken::EndElement && _rows.Depth() < _rowDepth)) {
             _rowOpen = false;
@@ -121,7 +138,16 @@ std::string_view RowReader::TextUntil(int depth, std::string& scratch) {
 }
 
 std::string_view RowReader::CellText(std::string& scratch) {
+    if (const auto plain = std::exchange(_plainCell, std::nullopt)) {
+        return plain->first == plain->second ? std::string_view() : _rows.View(plain->first, plain->second);
+    }
     return TextUntil(-1, scratch);
+}
+
+void RowReader::ReadPlainCellByEntries() {
+    _again.emplace(_rows.Part(_plainCell->first, _plainCell->second));
+    _cell = &*_again;
+    _plainCell.reset();
 }
 
 bool RowReader::NextMarkedEntry(Entry& entry) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/xml/xml_reader.h"
@@ -52,6 +53,7 @@ public:
     // text with EntryText before the next (untrimmed; white space only may read as itself or as
     // nothing).
     bool NextEntry(Entry& entry) {
+        if (_plainCell) ReadPlainCellByEntries();
         _plainEntry = _cell && _cell->NextPlainElement();
         if (!_plainEntry) return NextMarkedEntry(entry);
         entry = Entry{engine::XmlToken::StartElement, _cell->Name(), _cell->Position()};
@@ -72,6 +74,8 @@ private:
         std::size_t end;
     };
 
+    // Opens the cell read whole for its entries.
+    void ReadPlainCellByEntries();
     // Entries other than a plain element ("<value>1</value>"), token by token.
     bool NextMarkedEntry(Entry& entry);
     std::string_view MarkedEntryText(std::string& scratch);
@@ -99,7 +103,9 @@ private:
     std::vector<PassedCell> _passed;          // the current row's cells before the reader's place
     std::optional<engine::XmlReader> _again;  // reads a passed cell again
     engine::XmlReader* _cell = nullptr;       // the reader of the open cell
-    bool _plainEntry = false;                 // the last entry was read whole: its text is raw
+    // The open cell when it was read whole: where its text lies (no reader needed for its text).
+    std::optional<std::pair<std::size_t, std::size_t>> _plainCell;
+    bool _plainEntry = false;  // the last entry was read whole: its text is raw
 };
 
 }  // namespace Framework::Table
