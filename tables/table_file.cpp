@@ -90,7 +90,7 @@ template <typename WholeText>
 bool TableFile::Scan(engine::TextPieces& pieces, TableRowSink* sink, bool& rootHasChildren,
                      const WholeText& wholeText) {
     enum class Part { None, File, Columns, Data };
-    engine::XmlReader reader(pieces);
+    engine::XmlReader reader(pieces, _pieceSize);
     Part part = Part::None;
     std::string fileName;
     std::size_t rows = 0;

@@ -19,12 +19,12 @@
 
 #include "engine/core/log.h"
 #include "engine/xml/xml_document.h"
+#include "engine/xml/xml_reader.h"
 #include "tables/base_table.h"
 
 namespace engine {
 class ResourceLoader;
 class TextPieces;
-class XmlReader;
 }  // namespace engine
 
 namespace Framework::Table {
@@ -44,8 +44,11 @@ public:
 
 class TableFile {
 public:
-    // Reads through `resources`, or through the active world's loader when it is null.
-    explicit TableFile(engine::ResourceLoader* resources = nullptr) : _resources(resources) {}
+    // Reads through `resources`, or through the active world's loader when it is null, `pieceSize`
+    // bytes at a time.
+    explicit TableFile(engine::ResourceLoader* resources = nullptr,
+                       std::size_t pieceSize = engine::XmlReader::kPieceSize)
+        : _resources(resources), _pieceSize(pieceSize) {}
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -86,6 +89,7 @@ private:
     void HandRows(engine::XmlReader& reader, TableRowSink& sink);
 
     engine::ResourceLoader* _resources;
+    std::size_t _pieceSize;
     std::string _sourceName;
     std::string _fileName;
     std::optional<engine::XmlDocument> _columns;
