@@ -58,9 +58,7 @@ bool TableFile::LoadXmlText(std::string_view text, std::string_view fileName) {
     _sourceName = "Table/" + std::string(fileName) + ".xml";
     _text = std::make_shared<const std::string>(text);
     engine::StringTextPieces pieces(*_text);
-    if (Load(fileName, pieces, nullptr, [&] { return *_text; })) return true;
-    UnloadXml();
-    return false;
+    return Load(fileName, pieces, nullptr, [&] { return *_text; });
 }
 
 void TableFile::ReadRows(TableRowSink& sink) {
