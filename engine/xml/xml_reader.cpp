@@ -6,33 +6,12 @@
 #include <cstring>
 
 #include "engine/core/text_pieces.h"
+#include "engine/xml/xml_char_classes.h"
 
 namespace engine {
 namespace {
 
-// The character classes of XmlDocument's parser: a name starts with a letter, '_', ':' or any
-// byte of a multi-byte UTF-8 character, and goes on with digits, '-' and '.' too.
-// A plain value stops at kPlainStop: markup, an entity or a line end to normalise.
-enum : std::uint8_t { kSpace = 1, kNameStart = 2, kName = 4, kPlainStop = 8 };
-
-constexpr std::array<std::uint8_t, 256> MakeClasses() {
-    std::array<std::uint8_t, 256> classes{};
-    for (int c = 0; c < 256; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool start = letter || c == '_' || c == ':' || c >= 0x80;
-        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
-        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        const bool stop = c == '<' || c == '&' || c == '\r';
-        classes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-            (space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kName : 0) | (stop ? kPlainStop : 0));
-    }
-    return classes;
-}
-constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
-
-bool Is(char c, std::uint8_t kind) {
-    return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
-}
+using namespace xml_chars;
 
 bool StartsWith(std::string_view text, std::size_t offset, std::string_view prefix) {
     return text.substr(std::min(offset, text.size())).starts_with(prefix);
@@ -330,38 +309,6 @@ XmlToken XmlReader::Read() {
         return XmlToken::Text;
     }
     return AtEnd();
-}
-
-bool XmlReader::NextPlainElement() {
-    // The document element is left to Next, which keeps the document checks.
-    if (_closePending || (_document && _depth == 0)) return false;
-    const char* const text = _text.data();
-    std::size_t at = _at;
-    while (at < _end && Is(text[at], kSpace)) ++at;
-    if (at + 1 >= _end || text[at] != '<' || !Is(text[at + 1], kNameStart)) return false;
-    const std::size_t nameBegin = at + 1;
-    at = nameBegin + 1;
-    while (at < _end && Is(text[at], kName)) ++at;
-    if (at >= _end || text[at] != '>') return false;
-    const std::size_t nameEnd = at;
-    const std::size_t valueBegin = ++at;
-    while (at < _end && !Is(text[at], kPlainStop)) ++at;
-    const std::size_t valueEnd = at;
-    const std::size_t length = nameEnd - nameBegin;
-    // "</name>", with the closing '>' inside the text read (the text's last character is not).
-    if (at + length + 2 >= _end || text[at] != '<' || text[at + 1] != '/') return false;
-    at += 2;
-    for (std::size_t i = 0; i < length; ++i, ++at) {
-        if (text[at] != text[nameBegin + i]) return false;
-    }
-    while (at < _end && Is(text[at], kSpace)) ++at;
-    if (at >= _end || text[at] != '>') return false;
-    _at = at + 1;
-    _name = std::string_view(text + nameBegin, length);
-    _position = nameBegin;
-    _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
-    _token = XmlToken::EndElement;
-    return true;
 }
 
 // After '<'. End means the tag was skipped (a processing instruction, a DOCTYPE).

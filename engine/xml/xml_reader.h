@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/xml/xml_char_classes.h"
+
 namespace engine {
 
 class TextPieces;
@@ -153,5 +155,44 @@ private:
     std::size_t _linesBefore = 0;  // line breaks before _base
     std::size_t _keepFrom = static_cast<std::size_t>(-1);
 };
+
+// Inline: it runs once for each entry of the long data arrays, and inlined into their loops it costs
+// a third less.
+inline bool XmlReader::NextPlainElement() {
+    using xml_chars::Is;
+    using xml_chars::kName;
+    using xml_chars::kNameStart;
+    using xml_chars::kPlainStop;
+    using xml_chars::kSpace;
+    // The document element is left to Next, which keeps the document checks.
+    if (_closePending || (_document && _depth == 0)) return false;
+    const char* const text = _text.data();
+    std::size_t at = _at;
+    while (at < _end && Is(text[at], kSpace)) ++at;
+    if (at + 1 >= _end || text[at] != '<' || !Is(text[at + 1], kNameStart)) return false;
+    const std::size_t nameBegin = at + 1;
+    at = nameBegin + 1;
+    while (at < _end && Is(text[at], kName)) ++at;
+    if (at >= _end || text[at] != '>') return false;
+    const std::size_t nameEnd = at;
+    const std::size_t valueBegin = ++at;
+    while (at < _end && !Is(text[at], kPlainStop)) ++at;
+    const std::size_t valueEnd = at;
+    const std::size_t length = nameEnd - nameBegin;
+    // "</name>", with the closing '>' inside the text read (the text's last character is not).
+    if (at + length + 2 >= _end || text[at] != '<' || text[at + 1] != '/') return false;
+    at += 2;
+    for (std::size_t i = 0; i < length; ++i, ++at) {
+        if (text[at] != text[nameBegin + i]) return false;
+    }
+    while (at < _end && Is(text[at], kSpace)) ++at;
+    if (at >= _end || text[at] != '>') return false;
+    _at = at + 1;
+    _name = std::string_view(text + nameBegin, length);
+    _position = nameBegin;
+    _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
+    _token = XmlToken::EndElement;
+    return true;
+}
 
 }  // namespace engine
