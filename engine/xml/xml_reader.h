@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -154,6 +155,11 @@ private:
     std::size_t _base = 0;         // the offset in the whole text of _text's first character
     std::size_t _linesBefore = 0;  // line breaks before _base
     std::size_t _keepFrom = static_cast<std::size_t>(-1);
+    struct PlainElement {
+        std::size_t at = 0;  // of its '<' in the whole text
+        std::size_t length = 0, nameLength = 0, valueLength = 0;
+    };
+    PlainElement _repeat;  // the last plain element read, for NextPlainElement
 };
 
 // Inline: it runs once for each entry of the long data arrays, and inlined into their loops it costs
@@ -168,6 +174,18 @@ inline bool XmlReader::NextPlainElement() {
     if (_closePending || (_document && _depth == 0)) return false;
     const char* const text = _text.data();
     std::size_t at = _at;
+    // The entries of an array repeat one element ("<value>0</value>") over and over: the same bytes
+    // as the last plain element read the same.
+    if (_repeat.length != 0 && _repeat.at >= _base && at + _repeat.length <= _end &&
+        std::memcmp(text + at, text + (_repeat.at - _base), _repeat.length) == 0) {
+        _repeat.at = _base + at;
+        _position = at + 1;
+        _name = std::string_view(text + at + 1, _repeat.nameLength);
+        _value = std::string_view(text + at + _repeat.nameLength + 2, _repeat.valueLength);
+        _at = at + _repeat.length;
+        _token = XmlToken::EndElement;
+        return true;
+    }
     while (at < _end && Is(text[at], kSpace)) ++at;
     if (at + 1 >= _end || text[at] != '<' || !Is(text[at + 1], kNameStart)) return false;
     const std::size_t nameBegin = at + 1;
@@ -188,6 +206,7 @@ inline bool XmlReader::NextPlainElement() {
     while (at < _end && Is(text[at], kSpace)) ++at;
     if (at >= _end || text[at] != '>') return false;
     _at = at + 1;
+    _repeat = {_base + nameBegin - 1, _at - (nameBegin - 1), length, valueEnd - valueBegin};
     _name = std::string_view(text + nameBegin, length);
     _position = nameBegin;
     _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
