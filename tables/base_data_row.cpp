@@ -47,13 +47,13 @@ void BaseDataRow::FailRange(std::string_view text, std::string_view name, const 
 template <TableNumber T>
 void BaseDataRow::GetData(T& value, std::string_view name) const {
     value = T{};  // a cell that raises leaves 0 behind, not the previous value
-    value = ToNumber<T>(GetCellText(name), name, FindColumnRange(SourceName(), name));
+    value = ToNumber<T>(GetCellText(name), name, Ranges().Find(name));
 }
 
 template <TableNumber T>
 void BaseDataRow::GetArrayData(std::span<T> array, std::string_view name) const {
     std::fill(array.begin(), array.end(), T{});
-    const ColumnRange* range = FindColumnRange(SourceName(), name);
+    const ColumnRange* range = Ranges().Find(name);
     VisitArrayCell(name, array.size(), array.size(), true, [&](std::size_t index, std::string_view text) {
         // Nearly every entry is a few plain digits the column allows: read without a call.
         T value{};

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "tables/base_data_row.h"
 #include "tables/row_reader.h"
+#include "tables/rows/column_ranges.h"
 #include "tables/table_file.h"
 
 namespace Framework::Table {
@@ -56,8 +57,9 @@ bool CargoBase::AddRowsOf(TableFile& file) {
 }
 
 void CargoBase::TakeRows(RowReader& rows, const TableFile& file) {
+    const TableColumnRanges ranges(file.SourceName());
     for (int rowNumber = 1; rows.NextRow(); ++rowNumber) {
-        BaseDataRow row(rows, file.SourceName(), rowNumber);
+        BaseDataRow row(rows, file.SourceName(), ranges, rowNumber);
         if (!row.Init()) row.Fail(rows.RowPosition(), DescribeEmptyRow(rows.RowKind()));
         HoldRow(row);
         row.Release();

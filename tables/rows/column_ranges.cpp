@@ -2,15 +2,12 @@
 
 namespace Framework::Table {
 
-const ColumnRange* FindColumnRange(std::string_view sourceName, std::string_view column) {
+TableColumnRanges::TableColumnRanges(std::string_view sourceName) {
     std::string_view stem = sourceName.substr(sourceName.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find('.'));
-    // Column names differ in length far more often than table names: that test goes first.
     for (const ColumnRange& range : kColumnRanges) {
-        if (range.column.size() == column.size() && range.column == column && range.table == stem)
-            return &range;
+        if (range.table == stem) _ranges.push_back(&range);
     }
-    return nullptr;
 }
 
 }  // namespace Framework::Table
