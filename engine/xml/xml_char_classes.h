@@ -1,9 +1,11 @@
-// The character classes of the XML readers, shared by XmlReader's inline fast path and its body.
+// The character classes of the XML readers, and a byte comparison, shared by XmlReader's inline
+// fast path and its body.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace engine::xml_chars {
 
@@ -29,6 +31,22 @@ inline constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
 
 inline bool Is(char c, std::uint8_t kind) {
     return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
+// Whether `count` bytes at `a` and `b` are the same, compared eight at a time: for the short runs
+// the readers compare, a call to memcmp costs more than the comparison.
+inline bool SameBytes(const char* a, const char* b, std::size_t count) {
+    for (; count >= 8; a += 8, b += 8, count -= 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; count > 0; ++a, ++b, --count) {
+        if (*a != *b) return false;
+    }
+    return true;
 }
 
 }  // namespace engine::xml_chars

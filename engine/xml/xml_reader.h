@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,7 +176,7 @@ inline bool XmlReader::NextPlainElement() {
     // The entries of an array repeat one element ("<value>0</value>") over and over: the same bytes
     // as the last plain element read the same.
     if (_repeat.length != 0 && _repeat.at >= _base && at + _repeat.length <= _end &&
-        std::memcmp(text + at, text + (_repeat.at - _base), _repeat.length) == 0) {
+        xml_chars::SameBytes(text + at, text + (_repeat.at - _base), _repeat.length)) {
         _repeat.at = _base + at;
         _position = at + 1;
         _name = std::string_view(text + at + 1, _repeat.nameLength);

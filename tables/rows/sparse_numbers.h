@@ -28,17 +28,16 @@ public:
 
     // Keeps the non-zero slots of `slots`.
     void Assign(std::span<const std::uint32_t, N> slots) {
-        _present.fill(0);
-        _values.clear();
+        std::array<std::uint32_t, N> values;
         std::size_t count = 0;
-        for (const std::uint32_t value : slots) count += value != 0 ? 1 : 0;
-        _values.reserve(count);
+        _present.fill(0);
         for (std::size_t slot = 0; slot < N; ++slot) {
-            if (slot % 64 == 0) _before[slot / 64] = static_cast<std::uint16_t>(_values.size());
+            if (slot % 64 == 0) _before[slot / 64] = static_cast<std::uint16_t>(count);
             if (slots[slot] == 0) continue;
             _present[slot / 64] |= std::uint64_t{1} << (slot % 64);
-            _values.push_back(slots[slot]);
+            values[count++] = slots[slot];
         }
+        _values.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
 private:
