@@ -1,6 +1,6 @@
 // A pull reader over XML text: tags, text and comments one token at a time, with no tree (it
-// allocates only its list of open element names). For large data files read once, front to back,
-// where a parse tree would cost ten times the file.
+// allocates only the names of the open elements, and over pieces its window). For large data files
+// read once, front to back, where a parse tree would cost ten times the file.
 //
 // A whole-document reader accepts exactly the texts XmlDocument::Parse accepts (by the same rules:
 // UTF-8, a byte order mark skipped, the XML declaration, processing instructions and DOCTYPE
@@ -8,7 +8,8 @@
 // only text yields nothing, CDATA is a token of its own, comments are tokens. On a fault it stops
 // at an Error token; XmlDocument::Parse of the same text gives the full message.
 //
-// Views returned point into the text, which must outlive the reader. Values are raw: AppendValue
+// Views returned point into the text, which must outlive the reader (or into the window of a
+// reader over pieces). Values are raw: AppendValue
 // decodes entities and line ends as XmlNode::Value does.
 //
 // A reader over TextPieces holds only a window of the text, refilled as it reads on; offsets are
