@@ -17,12 +17,15 @@
 
 namespace Framework::Table {
 
+class TableColumnRanges;
+
 class BaseData {
 public:
     // The current row of `rows`. `sourceName` ("Table/UnitTable.xml") and `rowNumber` (1-based)
-    // only name the place in error messages; the source name must outlive the wrapper.
-    BaseData(RowReader& rows, std::string_view sourceName, int rowNumber)
-        : _rows(&rows), _sourceName(sourceName), _rowNumber(rowNumber) {}
+    // only name the place in error messages; `ranges` are the file's column ranges. Both must
+    // outlive the wrapper.
+    BaseData(RowReader& rows, std::string_view sourceName, const TableColumnRanges& ranges, int rowNumber)
+        : _rows(&rows), _sourceName(sourceName), _ranges(&ranges), _rowNumber(rowNumber) {}
 
     // Whether the row has child nodes.
     bool Init() const { return _rows->RowHasChildren(); }
@@ -43,6 +46,7 @@ public:
 
 protected:
     std::size_t RowPosition() const { return _rows->RowPosition(); }
+    const TableColumnRanges& Ranges() const { return *_ranges; }
     // The trimmed text of number cell `name`; a missing cell logs "_GetData : <name>" and raises.
     // The view lives until the next call on this wrapper.
     std::string_view GetCellText(std::string_view name) const;
@@ -72,6 +76,7 @@ private:
 
     RowReader* _rows;
     std::string_view _sourceName;
+    const TableColumnRanges* _ranges;
     int _rowNumber = 0;
     mutable std::string _scratch;  // inner text that spans several text nodes
 };

@@ -7,6 +7,16 @@
 #include "tables/table_data_error.h"
 
 namespace Framework::Table {
+namespace {
+
+template <TableNumber T>
+bool Allows(const ColumnRange* range, T value) {
+    const auto number = static_cast<double>(value);
+    return !range ||
+           (number >= static_cast<double>(range->low) && number <= static_cast<double>(range->high));
+}
+
+}  // namespace
 
 template <TableNumber T>
 T BaseDataRow::ToNumber(std::string_view text, std::string_view name, const ColumnRange* range) const {
@@ -24,10 +34,7 @@ T BaseDataRow::ToNumber(std::string_view text, std::string_view name, const Colu
 template <TableNumber T>
 T BaseDataRow::InRange(T value, std::string_view text, std::string_view name,
                        const ColumnRange* range) const {
-    const auto number = static_cast<double>(value);
-    if (!range || (number >= static_cast<double>(range->low) && number <= static_cast<double>(range->high))) {
-        return value;
-    }
+    if (Allows(range, value)) return value;
     FailRange(text, name, *range);
 }
 
@@ -40,15 +47,18 @@ void BaseDataRow::FailRange(std::string_view text, std::string_view name, const 
 template <TableNumber T>
 void BaseDataRow::GetData(T& value, std::string_view name) const {
     value = T{};  // a cell that raises leaves 0 behind, not the previous value
-    value = ToNumber<T>(GetCellText(name), name, FindColumnRange(SourceName(), name));
+    value = ToNumber<T>(GetCellText(name), name, Ranges().Find(name));
 }
 
 template <TableNumber T>
 void BaseDataRow::GetArrayData(std::span<T> array, std::string_view name) const {
     std::fill(array.begin(), array.end(), T{});
-    const ColumnRange* range = FindColumnRange(SourceName(), name);
+    const ColumnRange* range = Ranges().Find(name);
     VisitArrayCell(name, array.size(), array.size(), true, [&](std::size_t index, std::string_view text) {
-        array[index] = ToNumber<T>(text, name, range);
+        // Nearly every entry is a few plain digits the column allows: read without a call.
+        T value{};
+        array[index] =
+            ParsePlainDigits(text, value) && Allows(range, value) ? value : ToNumber<T>(text, name, range);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tables/base_data.h"
+#include "tables/rows/sparse_numbers.h"
 #include "tables/table_number.h"
 
 namespace Framework::Table {
@@ -29,6 +30,12 @@ public:
     template <TableNumber T, std::size_t N>
     void GetArrayData(std::array<T, N>& array, std::string_view name) const {
         GetArrayData(std::span<T>(array), name);
+    }
+    template <std::size_t N>
+    void GetArrayData(SparseNumbers<N>& array, std::string_view name) const {
+        std::array<std::uint32_t, N> slots;
+        GetArrayData(std::span<std::uint32_t>(slots), name);
+        array.Assign(slots);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "tables/base_data_row.h"
 #include "tables/row_reader.h"
+#include "tables/rows/column_ranges.h"
 #include "tables/table_file.h"
 
 namespace Framework::Table {
@@ -31,27 +32,38 @@ bool CargoBase::Load(std::string_view fileName) {
 
 bool CargoBase::ReadAndLoad(std::string_view fileName, const std::string& failureLine) {
     TableFile file(_resources);
-    if (!file.LoadXml(fileName)) {
+    if (!file.LoadXml(fileName, this)) {
+        DropHeldRows();
         engine::LogError(failureLine);
         return false;
     }
-    return LoadRows(file);
+    return AddRowsOf(file);
 }
 
-bool CargoBase::LoadRows(const TableFile& file) {
+bool CargoBase::LoadRows(TableFile& file) {
+    if (file.HasData()) file.ReadRows(*this);
+    return AddRowsOf(file);
+}
+
+bool CargoBase::AddRowsOf(TableFile& file) {
     if (!file.HasData()) {
+        DropHeldRows();
         engine::LogError("no Data");
         return false;
     }
-    ReserveRows(file.RowCount());
-    RowReader rows(file);
+    AddHeldRows();
+    file.ReleaseRowOutcome();
+    return true;
+}
+
+void CargoBase::TakeRows(RowReader& rows, const TableFile& file) {
+    const TableColumnRanges ranges(file.SourceName());
     for (int rowNumber = 1; rows.NextRow(); ++rowNumber) {
-        BaseDataRow row(rows, file.SourceName(), rowNumber);
+        BaseDataRow row(rows, file.SourceName(), ranges, rowNumber);
         if (!row.Init()) row.Fail(rows.RowPosition(), DescribeEmptyRow(rows.RowKind()));
-        AddRow(row);
+        HoldRow(row);
         row.Release();
     }
-    return true;
 }
 
 }  // namespace Framework::Table

@@ -51,21 +51,27 @@ public:
     }
 
 protected:
-    void AddRow(const BaseDataRow& data) override {
+    void HoldRow(const BaseDataRow& data) override {
         auto row = std::make_unique<T>();
         row->DoField(data);
-        if (_dicItem.try_emplace(static_cast<std::int32_t>(row->getidx()), row.get()).second) {
-            _rows.push_back(std::move(row));
+        _held.push_back(std::move(row));
+    }
+    void AddHeldRows() override {
+        _rows.reserve(_rows.size() + _held.size());
+        _dicItem.reserve(_dicItem.size() + _held.size());
+        for (std::unique_ptr<T>& row : _held) {
+            if (_dicItem.try_emplace(static_cast<std::int32_t>(row->getidx()), row.get()).second) {
+                _rows.push_back(std::move(row));
+            }
         }
+        DropHeldRows();
     }
-    void ReserveRows(std::size_t count) override {
-        _rows.reserve(_rows.size() + count);
-        _dicItem.reserve(_dicItem.size() + count);
-    }
+    void DropHeldRows() override { _held = std::vector<std::unique_ptr<T>>(); }
 
 private:
     using Rows = std::vector<std::unique_ptr<const T>>;
-    Rows _rows;  // load order
+    Rows _rows;                             // load order
+    std::vector<std::unique_ptr<T>> _held;  // rows read, waiting for the end of their file
     std::unordered_map<std::int32_t, const T*> _dicItem;
 };
 

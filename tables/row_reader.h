@@ -1,6 +1,7 @@
-// RowReader: the rows of a table file, read front to back with the engine's pull reader, one row at
-// a time, and the cells of the current row as its row type asks for them. Nothing of a row is
-// kept once the next one is read, so reading costs the same small memory for any number of rows.
+// RowReader: the rows of a table file's "data" element, read front to back by the file's own pull
+// reader, one row at a time, and the cells of the current row as its row type asks for them.
+// Nothing of a row is kept once the next one is read, so reading costs the same small memory for
+// any number of rows. The reader's window keeps the current row's text from its start.
 //
 // A row's cells are looked up by name, first match in file order. Cells read in file order (the
 // usual case) are read straight from the file as the reader passes them; the reader notes where
@@ -11,18 +12,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/xml/xml_reader.h"
 
 namespace Framework::Table {
 
-class TableFile;
-
 class RowReader {
 public:
-    // Reads the rows of `file`, which must have data and must outlive the reader.
-    explicit RowReader(const TableFile& file);
+    // Reads on from `reader`, which has just read the start of "data" and must outlive this; it
+    // stops at the element's end (read) or at a fault.
+    explicit RowReader(engine::XmlReader& reader);
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+    ~RowReader() { _rows.KeepFrom(static_cast<std::size_t>(-1)); }
 
     // Moves to the next child node of "data": a row, or a comment or text (a fault for the caller).
     bool NextRow();
@@ -49,6 +53,7 @@ public:
     // text with EntryText before the next (untrimmed; white space only may read as itself or as
     // nothing).
     bool NextEntry(Entry& entry) {
+        if (_plainCell) ReadPlainCellByEntries();
         _plainEntry = _cell && _cell->NextPlainElement();
         if (!_plainEntry) return NextMarkedEntry(entry);
         entry = Entry{engine::XmlToken::StartElement, _cell->Name(), _cell->Position()};
@@ -63,16 +68,23 @@ public:
 
 private:
     struct PassedCell {
-        std::string_view name;
-        std::size_t position;
+        std::size_t position;  // of the name, which is `nameLength` long
+        std::size_t nameLength;
         std::size_t begin;
         std::size_t end;
     };
 
+    // Opens the cell read whole for its entries.
+    void ReadPlainCellByEntries();
     // Entries other than a plain element ("<value>1</value>"), token by token.
     bool NextMarkedEntry(Entry& entry);
     std::string_view MarkedEntryText(std::string& scratch);
     engine::XmlToken NextRowToken();
+    // Whether `token` of the rows' reader ends the rows: the end of "data", a fault or the end.
+    bool EndsRows(engine::XmlToken token) const {
+        return token == engine::XmlToken::End || token == engine::XmlToken::Error ||
+               (token == engine::XmlToken::EndElement && _rows.Depth() < _rowDepth - 1);
+    }
     // The next token inside the open cell; End past its last.
     engine::XmlToken NextInCell();
     // Text of the open cell's content until the end of the element open at depth `depth` + 1
@@ -81,8 +93,8 @@ private:
     void SkipPassedCell();
     void SkipRestOfRow();
 
-    std::string_view _text;
-    engine::XmlReader _rows;  // the content of "data"; rows are at depth 1, cells at depth 2
+    engine::XmlReader& _rows;
+    int _rowDepth;            // the depth of the rows' tags in `_rows`; cells are one deeper
     bool _lookahead = false;  // `_rows` holds a row's first child token, not yet handed on
     bool _rowOpen = false;    // the current row's end tag is not read yet
     engine::XmlToken _rowKind = engine::XmlToken::End;
@@ -91,7 +103,9 @@ private:
     std::vector<PassedCell> _passed;          // the current row's cells before the reader's place
     std::optional<engine::XmlReader> _again;  // reads a passed cell again
     engine::XmlReader* _cell = nullptr;       // the reader of the open cell
-    bool _plainEntry = false;                 // the last entry was read whole: its text is raw
+    // The open cell when it was read whole: where its text lies (no reader needed for its text).
+    std::optional<std::pair<std::size_t, std::size_t>> _plainCell;
+    bool _plainEntry = false;  // the last entry was read whole: its text is raw
 };
 
 }  // namespace Framework::Table

@@ -1,9 +1,12 @@
 #include "tables/table_file.h"
 
-#include "engine/core/log.h"
+#include "engine/core/file_text.h"
+#include "engine/core/text_pieces.h"
 #include "engine/object/world.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/xml/xml_reader.h"
+#include "tables/row_reader.h"
+#include "tables/table_data_error.h"
 
 namespace Framework::Table {
 namespace {
@@ -14,8 +17,8 @@ engine::ResourceLoader* ActiveWorldResources() {
 }
 
 // The reader stops at a fault without saying it the way the rest of the game's files do; the
-// document parser reads the same text and says it (the line and pugixml's words). Should the two
-// ever disagree, the reader's own words are logged.
+// document parser reads the whole text again and says it (the line and pugixml's words). Should
+// the two ever disagree, the reader's own words are logged.
 void LogSyntaxError(std::string_view text, const std::string& sourceName, const engine::XmlReader& reader) {
     const engine::Result<engine::XmlDocument> parsed = engine::XmlDocument::Parse(text, sourceName);
     const engine::Error error = parsed ? engine::Error{"XML syntax error: " + std::string(reader.ErrorText()),
@@ -26,35 +29,50 @@ void LogSyntaxError(std::string_view text, const std::string& sourceName, const 
 
 }  // namespace
 
-bool TableFile::LoadXml(std::string_view fileName) {
+TableFile::~TableFile() = default;
+
+bool TableFile::LoadXml(std::string_view fileName, TableRowSink* sink) {
     engine::ResourceLoader* resources = _resources ? _resources : ActiveWorldResources();
     if (!resources) {
         engine::LogError("Table/" + std::string(fileName) +
                          ".xml: no resource loader to read it (no active world)");
         return false;
     }
-    auto text = resources->LoadText("Table/" + std::string(fileName));
-    if (!text) {
-        engine::LogError(text.GetError().Describe());
+    const std::string resourcePath = "Table/" + std::string(fileName);
+    auto pieces = resources->OpenText(resourcePath);
+    if (!pieces) {
+        engine::LogError(pieces.GetError().Describe());
         return false;
     }
-    return Load(std::move(text).Value(), fileName);
+    UnloadXml();
+    _sourceName = resourcePath + ".xml";
+    return Load(fileName, *pieces.Value(), sink, [&]() -> std::string {
+        const auto file = resources->Resolve(resourcePath, engine::ResourceKind::Text);
+        auto text = file ? engine::ReadFileText(file.Value()) : engine::Result<std::string>(file.GetError());
+        return text ? std::move(text).Value() : std::string();
+    });
 }
 
 bool TableFile::LoadXmlText(std::string_view text, std::string_view fileName) {
-    return Load(std::make_shared<const std::string>(text), fileName);
-}
-
-bool TableFile::Load(std::shared_ptr<const std::string> text, std::string_view fileName) {
     UnloadXml();
     _sourceName = "Table/" + std::string(fileName) + ".xml";
-    if (text->empty()) {
-        engine::LogError("Xml File Load Fail - " + std::string(fileName) + ".xml");
-        return false;
-    }
-    _text = std::move(text);
+    _text = std::make_shared<const std::string>(text);
+    engine::StringTextPieces pieces(*_text);
+    return Load(fileName, pieces, nullptr, [&] { return *_text; });
+}
+
+void TableFile::ReadRows(TableRowSink& sink) {
+    if (!_text) return;
+    engine::StringTextPieces pieces(*_text);
     bool rootHasChildren = false;
-    if (!FindParts(rootHasChildren)) {
+    Scan(pieces, &sink, rootHasChildren, [&] { return *_text; });
+}
+
+template <typename WholeText>
+bool TableFile::Load(std::string_view fileName, engine::TextPieces& pieces, TableRowSink* sink,
+                     const WholeText& wholeText) {
+    bool rootHasChildren = false;
+    if (!Scan(pieces, sink, rootHasChildren, wholeText)) {
         UnloadXml();
         return false;
     }
@@ -66,15 +84,40 @@ bool TableFile::Load(std::shared_ptr<const std::string> text, std::string_view f
     return true;
 }
 
-bool TableFile::FindParts(bool& rootHasChildren) {
+template <typename WholeText>
+bool TableFile::Scan(engine::TextPieces& pieces, TableRowSink* sink, bool& rootHasChildren,
+                     const WholeText& wholeText) {
     enum class Part { None, File, Columns, Data };
-    const std::string_view text = *_text;
-    engine::XmlReader reader(text);
+    engine::XmlReader reader(pieces, _pieceSize);
     Part part = Part::None;
     std::string fileName;
-    DataPart data;
+    std::size_t rows = 0;
     std::size_t columnsBegin = 0;
-    std::optional<std::pair<std::size_t, std::size_t>> columns;
+    const auto fail = [&] {
+        const std::string text = wholeText();
+        if (text.empty()) {
+            engine::LogError("Xml File Load Fail - " + _sourceName.substr(std::string_view("Table/").size()));
+        } else {
+            LogSyntaxError(text, _sourceName, reader);
+        }
+        return false;
+    };
+    // At the root's child's end tag.
+    const auto endPart = [&] {
+        if (part == Part::File) _fileName = fileName;
+        if (part == Part::Columns) {
+            const std::string_view text = reader.View(columnsBegin, reader.ReadOffset());
+            auto parsed = engine::XmlDocument::Parse(text, _sourceName, engine::XmlDocument::kUnlimitedDepth,
+                                                     reader.LineAt(columnsBegin));
+            if (parsed) _columns.emplace(std::move(parsed).Value());
+            reader.KeepFrom(static_cast<std::size_t>(-1));
+        }
+        if (part == Part::Data) {
+            _hasData = true;
+            _rowCount = rows;
+        }
+        part = Part::None;
+    };
     for (;;) {
         // Inside a row only the file's form matters: its plain cells and entries go by at once.
         if (part == Part::Data && reader.Depth() >= 3) {
@@ -86,8 +129,7 @@ bool TableFile::FindParts(bool& rootHasChildren) {
         const int depth = reader.Depth();
         switch (token) {
             case engine::XmlToken::Error:
-                LogSyntaxError(text, _sourceName, reader);
-                return false;
+                return fail();
             case engine::XmlToken::StartElement:
                 if (depth == 2) {
                     rootHasChildren = true;
@@ -97,47 +139,64 @@ bool TableFile::FindParts(bool& rootHasChildren) {
                            : name == "data"   ? Part::Data
                                               : Part::None;
                     fileName.clear();
+                    rows = 0;
                     columnsBegin = reader.Position() - 1;
-                    data = DataPart{reader.TagBoundary(), 0, 0};
+                    if (part == Part::Columns) reader.KeepFrom(columnsBegin);
+                    if (part == Part::Data && sink) {
+                        HandRows(reader, *sink);
+                        // The rows' reading stops at the element's end, at a fault or at its own.
+                        if (reader.Current() == engine::XmlToken::Error) return fail();
+                        if (reader.Current() == engine::XmlToken::EndElement && reader.Depth() == 1)
+                            endPart();
+                    }
                 } else if (depth == 3 && part == Part::Data) {
-                    ++data.rows;
+                    ++rows;
                 }
                 break;
             case engine::XmlToken::EndElement:
-                if (depth != 1) break;
-                if (part == Part::File) _fileName = fileName;
-                if (part == Part::Columns) columns.emplace(columnsBegin, reader.ReadOffset());
-                if (part == Part::Data) {
-                    data.end = reader.TagBoundary();
-                    _data = data;
-                }
-                part = Part::None;
+                if (depth == 1) endPart();
                 break;
             case engine::XmlToken::Text:
             case engine::XmlToken::CData:
             case engine::XmlToken::Comment:
                 if (depth == 1) rootHasChildren = true;
-                if (depth == 2 && part == Part::Data) ++data.rows;
+                if (depth == 2 && part == Part::Data) ++rows;
                 if (part == Part::File && token != engine::XmlToken::Comment) reader.AppendValue(fileName);
                 break;
             case engine::XmlToken::End:
                 break;
         }
     }
-    if (columns) {
-        const auto [begin, end] = *columns;
-        auto parsed = engine::XmlDocument::Parse(text.substr(begin, end - begin), _sourceName,
-                                                 engine::XmlDocument::kUnlimitedDepth, reader.LineAt(begin));
-        if (parsed) _columns.emplace(std::move(parsed).Value());
-    }
     return true;
+}
+
+void TableFile::HandRows(engine::XmlReader& reader, TableRowSink& sink) {
+    sink.DropRows();
+    _rowError = nullptr;
+    engine::LogHold hold;
+    try {
+        RowReader rows(reader);
+        sink.TakeRows(rows, *this);
+    } catch (const TableDataError&) {
+        _rowError = std::current_exception();
+    }
+    _rowLines = hold.Take();
+}
+
+void TableFile::ReleaseRowOutcome() {
+    for (const engine::LogLine& line : _rowLines) engine::Log(line.level, line.text);
+    _rowLines.clear();
+    if (std::exception_ptr error = std::exchange(_rowError, nullptr)) std::rethrow_exception(error);
 }
 
 void TableFile::UnloadXml() {
     _text.reset();
     _columns.reset();
-    _data.reset();
+    _hasData = false;
+    _rowCount = 0;
     _fileName.clear();
+    _rowLines.clear();
+    _rowError = nullptr;
 }
 
 }  // namespace Framework::Table

@@ -2,72 +2,102 @@
 // parts: the recorded file name ("file"), the column description ("colums", not interpreted) and
 // the rows ("data"). Of several elements of one kind the last wins; other children are ignored.
 //
-// The file is checked whole and its parts found in one pass of the engine's pull reader, without a
-// parse tree; the rows are read later, one at a time, by RowReader (tables/row_reader.h).
+// The file is read in pieces by the engine's pull reader, without a parse tree and never whole,
+// checked and its parts found in one pass. The rows of each "data" element are handed, as the pass
+// reaches them, to a TableRowSink, which reads them with a RowReader (tables/row_reader.h). A row's
+// error and the lines its reading logs are held back until the end of the file, so that a fault
+// anywhere in the file wins over them, as it would were the file checked whole first.
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/xml/xml_document.h"
+#include "engine/xml/xml_reader.h"
 #include "tables/base_table.h"
 
 namespace engine {
 class ResourceLoader;
-}
+class TextPieces;
+}  // namespace engine
 
 namespace Framework::Table {
 
+class RowReader;
+class TableFile;
+
+// Takes the rows of a file as its reading reaches them.
+class TableRowSink {
+public:
+    virtual ~TableRowSink() = default;
+    // A "data" element begins: the rows taken so far are dropped (the last element wins).
+    virtual void DropRows() = 0;
+    // Takes the element's rows from `rows`; may raise a TableDataError.
+    virtual void TakeRows(RowReader& rows, const TableFile& file) = 0;
+};
+
 class TableFile {
 public:
-    // Reads through `resources`, or through the active world's loader when it is null.
-    explicit TableFile(engine::ResourceLoader* resources = nullptr) : _resources(resources) {}
-    virtual ~TableFile() = default;
+    // Reads through `resources`, or through the active world's loader when it is null, `pieceSize`
+    // bytes at a time.
+    explicit TableFile(engine::ResourceLoader* resources = nullptr,
+                       std::size_t pieceSize = engine::XmlReader::kPieceSize)
+        : _resources(resources), _pieceSize(pieceSize) {}
+    ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
 
     // False, with the reason logged as an error, when the resource is missing, empty, not
     // well-formed or without a root holding children. Logs "Table Load : <name>" once checked.
-    virtual bool LoadXml(std::string_view fileName);
-    // The steps of LoadXml after reading, for text that comes from elsewhere (tools, fuzzing).
+    // With a sink, hands it the rows on the way; their error and lines wait for ReleaseRowOutcome.
+    bool LoadXml(std::string_view fileName, TableRowSink* sink = nullptr);
+    // LoadXml for text that comes from elsewhere (tools, fuzzing); the text is kept for ReadRows.
     bool LoadXmlText(std::string_view text, std::string_view fileName);
+    // Hands the rows of text loaded by LoadXmlText to `sink`, as LoadXml would have.
+    void ReadRows(TableRowSink& sink);
+    // Logs the lines the rows' reading logged and raises the error of the row that failed, if any.
+    void ReleaseRowOutcome();
     void UnloadXml();
 
     // The column description, parsed on its own (its lines are the file's), for BaseTable::GetNode;
     // empty when there is none.
     engine::XmlNode ColumnNode() const { return _columns ? _columns->Root() : engine::XmlNode(); }
-    bool HasData() const { return _data.has_value(); }
-    // Child nodes of "data": the rows, counting the comments and text among them (which are faults).
-    std::size_t RowCount() const { return _data ? _data->rows : 0; }
-    // The whole text, and where the content of "data" lies in it.
-    std::string_view Text() const { return _text ? std::string_view(*_text) : std::string_view(); }
-    std::size_t DataBegin() const { return _data ? _data->begin : 0; }
-    std::size_t DataEnd() const { return _data ? _data->end : 0; }
+    bool HasData() const { return _hasData; }
+    // Child nodes of the last "data": the rows, counting the comments and text among them (which
+    // are faults). Counted only by a load without a sink.
+    std::size_t RowCount() const { return _rowCount; }
     const std::string& FileName() const { return _fileName; }
     // "Table/<name>.xml", the name errors use.
     const std::string& SourceName() const { return _sourceName; }
 
 private:
-    struct DataPart {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::size_t rows = 0;
-    };
-
-    bool Load(std::shared_ptr<const std::string> text, std::string_view fileName);
-    // Checks the whole text and finds its parts; false, with the fault logged, when it is not
-    // well-formed.
-    bool FindParts(bool& rootHasChildren);
+    // One pass over the text: false, with the fault logged (worded from `wholeText`, which reads
+    // the text again whole), when it is not well-formed.
+    template <typename WholeText>
+    bool Scan(engine::TextPieces& pieces, TableRowSink* sink, bool& rootHasChildren,
+              const WholeText& wholeText);
+    // LoadXml's steps after the pass.
+    template <typename WholeText>
+    bool Load(std::string_view fileName, engine::TextPieces& pieces, TableRowSink* sink,
+              const WholeText& wholeText);
+    void HandRows(engine::XmlReader& reader, TableRowSink& sink);
 
     engine::ResourceLoader* _resources;
-    std::shared_ptr<const std::string> _text;
+    std::size_t _pieceSize;
     std::string _sourceName;
     std::string _fileName;
     std::optional<engine::XmlDocument> _columns;
-    std::optional<DataPart> _data;
+    bool _hasData = false;
+    std::size_t _rowCount = 0;
+    std::shared_ptr<const std::string> _text;  // text given to LoadXmlText
+    std::vector<engine::LogLine> _rowLines;
+    std::exception_ptr _rowError;
 };
 
 }  // namespace Framework::Table

@@ -13,6 +13,11 @@ std::vector<LogCapture*>& ActiveCaptures() {
     return captures;
 }
 
+std::vector<LogHold*>& ActiveHolds() {
+    static std::vector<LogHold*> holds;
+    return holds;
+}
+
 SDL_LogPriority ToSdl(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -28,6 +33,10 @@ SDL_LogPriority ToSdl(LogLevel level) {
 }  // namespace
 
 void Log(LogLevel level, std::string_view text) {
+    if (!ActiveHolds().empty()) {
+        ActiveHolds().back()->_lines.push_back({level, std::string(text)});
+        return;
+    }
     bool echo = true;
     for (LogCapture* capture : ActiveCaptures()) {
         capture->_lines.push_back({level, std::string(text)});
@@ -56,6 +65,15 @@ LogCapture::LogCapture(Echo echo) : _echo(echo) {
 LogCapture::~LogCapture() {
     auto& captures = ActiveCaptures();
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+LogHold::LogHold() {
+    ActiveHolds().push_back(this);
+}
+
+LogHold::~LogHold() {
+    auto& holds = ActiveHolds();
+    holds.erase(std::remove(holds.begin(), holds.end(), this), holds.end());
 }
 
 std::size_t LogCapture::Count(std::string_view fragment) const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,25 @@ private:
     friend void Log(LogLevel, std::string_view);
     std::vector<LogLine> _lines;
     Echo _echo;
+};
+
+// Holds back every line written while it lives, from captures and the host alike: a reader that
+// must not speak before it knows its input is sound. Take hands the lines over, to be written
+// later or dropped; lines still held when the hold ends are dropped. Holds nest: the innermost
+// holds.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    // The lines held so far, handed over and no longer held.
+    std::vector<LogLine> Take() { return std::move(_lines); }
+
+private:
+    friend void Log(LogLevel, std::string_view);
+    std::vector<LogLine> _lines;
 };
 
 }  // namespace engine

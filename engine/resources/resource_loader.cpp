@@ -92,6 +92,12 @@ Result<std::shared_ptr<const std::string>> ResourceLoader::LoadText(std::string_
         });
 }
 
+Result<std::unique_ptr<TextPieces>> ResourceLoader::OpenText(std::string_view resourcePath) const {
+    Result<std::filesystem::path> file = Resolve(resourcePath, ResourceKind::Text);
+    if (!file) return file.GetError();
+    return OpenFileTextPieces(file.Value());
+}
+
 std::size_t ResourceLoader::UnloadUnused() {
     return std::erase_if(_cache, [](const auto& item) {
         const auto* asset = std::get_if<std::shared_ptr<const void>>(&item.second);

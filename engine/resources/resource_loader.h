@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "engine/core/error.h"
+#include "engine/core/text_pieces.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ public:
 
     // The whole text of a text resource (.xml, .txt, .json).
     Result<std::shared_ptr<const std::string>> LoadText(std::string_view resourcePath);
+    // A text resource read front to back in pieces, never held whole (nor cached): for large
+    // data files read once.
+    Result<std::unique_ptr<TextPieces>> OpenText(std::string_view resourcePath) const;
 
     // Loads an asset of any type once and caches it (or the error) under kind and path.
     // `decode` turns the resolved file into the asset.

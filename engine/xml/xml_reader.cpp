@@ -5,30 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/text_pieces.h"
+#include "engine/xml/xml_char_classes.h"
+
 namespace engine {
 namespace {
 
-// The character classes of XmlDocument's parser: a name starts with a letter, '_', ':' or any
-// byte of a multi-byte UTF-8 character, and goes on with digits, '-' and '.' too.
-enum : std::uint8_t { kSpace = 1, kNameStart = 2, kName = 4 };
-
-constexpr std::array<std::uint8_t, 256> MakeClasses() {
-    std::array<std::uint8_t, 256> classes{};
-    for (int c = 0; c < 256; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool start = letter || c == '_' || c == ':' || c >= 0x80;
-        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
-        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        classes[static_cast<std::size_t>(c)] =
-            static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kName : 0));
-    }
-    return classes;
-}
-constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
-
-bool Is(char c, std::uint8_t kind) {
-    return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
-}
+using namespace xml_chars;
 
 bool StartsWith(std::string_view text, std::size_t offset, std::string_view prefix) {
     return text.substr(std::min(offset, text.size())).starts_with(prefix);
@@ -135,6 +118,21 @@ void AppendDecodedText(std::string_view text, std::string& out) {
     if (const std::size_t zero = out.find('\0', start); zero != std::string::npos) out.resize(zero);
 }
 
+// Counted in blocks of byte-wide counts, which the compiler turns into wide compares; a count
+// widened to 64 bits per byte costs a reader over pieces a fifth of its time.
+std::size_t CountLineBreaks(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t block = std::min<std::size_t>(text.size() - at, 255);
+        std::uint8_t inBlock = 0;
+        for (std::size_t i = 0; i < block; ++i)
+            inBlock = static_cast<std::uint8_t>(inBlock + (text[at + i] == '\n'));
+        count += inBlock;
+        at += block;
+    }
+    return count;
+}
+
 }  // namespace
 
 XmlReader::XmlReader(std::string_view document) : _text(document), _document(true) {
@@ -147,18 +145,101 @@ XmlReader::XmlReader(std::string_view document) : _text(document), _document(tru
 XmlReader::XmlReader(std::string_view document, std::size_t begin, std::size_t end)
     : _text(document), _end(std::min(end, document.size())), _at(begin) {}
 
+XmlReader::XmlReader(TextPieces& pieces, std::size_t pieceSize)
+    : _document(true),
+      _pieces(&pieces),
+      _window(std::make_unique<std::string>()),
+      _pieceSize(std::max<std::size_t>(pieceSize, 16)) {
+    Refill(0);
+    if (StartsWith(_text.substr(0, _end), 0, "\xEF\xBB\xBF")) _at = 3;
+}
+
+XmlReader XmlReader::Part(std::size_t begin, std::size_t end) const {
+    XmlReader part(_text, begin - _base, end - _base);
+    part._base = _base;
+    part._linesBefore = _linesBefore;
+    return part;
+}
+
+void XmlReader::Restore(const Place& place) {
+    _at = place.at;
+    _position = place.position;
+    _boundary = place.boundary;
+    _token = place.token;
+    _depth = place.depth;
+    _closePending = place.closePending;
+    _sawRoot = place.sawRoot;
+    _error = "";
+}
+
+bool XmlReader::NeedsMore(XmlToken token) const {
+    // A fault or the end may only be the window's end; so may a text that runs up to it. Any other
+    // token ended at a character inside the window that closes it.
+    return _pieces &&
+           (token == XmlToken::Error || token == XmlToken::End || (token == XmlToken::Text && _at >= _end));
+}
+
+void XmlReader::Refill(std::size_t from) {
+    std::string& window = *_window;
+    const std::size_t mark = _keepFrom == static_cast<std::size_t>(-1) ? from
+                             : _keepFrom < _base                       ? 0
+                                                                       : _keepFrom - _base;
+    const std::size_t keep = std::min(from, mark);
+    _linesBefore += CountLineBreaks(std::string_view(window).substr(0, keep));
+    window.erase(0, keep);
+    _base += keep;
+    _at -= keep;
+    _position = _position >= keep ? _position - keep : 0;
+    _boundary = _boundary >= keep ? _boundary - keep : 0;
+    // A token longer than the window: read on in larger pieces, so that it is not scanned again
+    // once per piece.
+    if (keep == 0) _pieceSize = std::max(_pieceSize, window.size());
+    const auto readPiece = [this, &window] {
+        const std::size_t kept = window.size();
+        window.resize(kept + _pieceSize);
+        std::size_t got = 0;
+        while (got < _pieceSize) {
+            const std::size_t read =
+                _pieces->Read(std::span<char>(window.data() + kept + got, _pieceSize - got));
+            if (read == 0) break;
+            got += read;
+        }
+        window.resize(kept + got);
+        return got == _pieceSize;
+    };
+    bool more = readPiece();
+    // The text ends for the reader at a NUL, and its very last character counts: a text with a NUL
+    // (a faulty one) is read to its end.
+    if (more && window.find('\0') != std::string::npos) {
+        while (more) more = readPiece();
+    }
+    if (!more) _pieces = nullptr;
+    SetWindowEnd();
+}
+
+void XmlReader::SetWindowEnd() {
+    const std::string& window = *_window;
+    _text = window;
+    if (_pieces) {
+        _end = window.size();
+        _lastChar = '\0';
+    } else {
+        _end = window.empty() ? 0 : std::min(window.find('\0'), window.size() - 1);
+        _lastChar = window.empty() ? '\0' : window.back();
+    }
+}
+
 XmlToken XmlReader::Fail(std::size_t offset, const char* what) {
     _position = offset;
     _error = what;
     _at = _end;
-    _open.clear();
-    _depth = 0;
+    _depth = 0;  // the open names stay, should a reader over pieces read the token again
     return XmlToken::Error;
 }
 
 int XmlReader::LineAt(std::size_t offset) const {
-    const std::string_view before = _text.substr(0, std::min(offset, _text.size()));
-    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t before = std::min(offset >= _base ? offset - _base : 0, _text.size());
+    return 1 + static_cast<int>(_linesBefore + CountLineBreaks(_text.substr(0, before)));
 }
 
 bool XmlReader::IsPlainValue() const {
@@ -183,8 +264,23 @@ XmlToken XmlReader::AtEnd() {
 }
 
 XmlToken XmlReader::Next() {
-    _token = Read();
-    return _token;
+    for (;;) {
+        const Place place = Save();
+        const XmlToken token = Read();
+        if (!NeedsMore(token)) return _token = token;
+        Restore(place);
+        Refill(place.at);
+    }
+}
+
+void XmlReader::PushOpen(std::string_view name) {
+    _open.push_back(_openNames.size());
+    _openNames += name;
+}
+
+void XmlReader::PopOpen() {
+    _openNames.resize(_open.back());
+    _open.pop_back();
 }
 
 XmlToken XmlReader::Read() {
@@ -192,7 +288,7 @@ XmlToken XmlReader::Read() {
     if (_closePending) {
         _closePending = false;  // the content is empty: the boundary stays where it begins
         --_depth;
-        _open.pop_back();
+        PopOpen();
         return XmlToken::EndElement;
     }
     while (_at < _end) {
@@ -213,38 +309,6 @@ XmlToken XmlReader::Read() {
         return XmlToken::Text;
     }
     return AtEnd();
-}
-
-bool XmlReader::NextPlainElement() {
-    // The document element is left to Next, which keeps the document checks.
-    if (_closePending || (_document && _depth == 0)) return false;
-    const char* const text = _text.data();
-    std::size_t at = _at;
-    while (at < _end && Is(text[at], kSpace)) ++at;
-    if (at + 1 >= _end || text[at] != '<' || !Is(text[at + 1], kNameStart)) return false;
-    const std::size_t nameBegin = at + 1;
-    at = nameBegin + 1;
-    while (at < _end && Is(text[at], kName)) ++at;
-    if (at >= _end || text[at] != '>') return false;
-    const std::size_t nameEnd = at;
-    const std::size_t valueBegin = ++at;
-    while (at < _end && text[at] != '<' && text[at] != '&' && text[at] != '\r') ++at;
-    const std::size_t valueEnd = at;
-    const std::size_t length = nameEnd - nameBegin;
-    // "</name>", with the closing '>' inside the text read (the text's last character is not).
-    if (at + length + 2 >= _end || text[at] != '<' || text[at + 1] != '/') return false;
-    at += 2;
-    for (std::size_t i = 0; i < length; ++i, ++at) {
-        if (text[at] != text[nameBegin + i]) return false;
-    }
-    while (at < _end && Is(text[at], kSpace)) ++at;
-    if (at >= _end || text[at] != '>') return false;
-    _at = at + 1;
-    _name = std::string_view(text + nameBegin, length);
-    _position = nameBegin;
-    _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
-    _token = XmlToken::EndElement;
-    return true;
 }
 
 // After '<'. End means the tag was skipped (a processing instruction, a DOCTYPE).
@@ -281,7 +345,7 @@ XmlToken XmlReader::StartTag() {
     }
     _boundary = _at;
     ++_depth;
-    _open.push_back(_name);
+    PushOpen(_name);
     _closePending = selfClosing;
     return XmlToken::StartElement;
 }
@@ -328,7 +392,7 @@ XmlToken XmlReader::EndTag() {
     const std::size_t tagBegin = _at - 1;
     ++_at;
     if (_open.empty()) return Fail(_at, "end tag without a start tag");
-    const std::string_view expected = _open.back();
+    const std::string_view expected = std::string_view(_openNames).substr(_open.back());
     const std::size_t nameBegin = _at;
     for (const char c : expected) {
         if (At(_at) != c) return Fail(nameBegin, "start-end tags mismatch");
@@ -343,9 +407,9 @@ XmlToken XmlReader::EndTag() {
     } else {
         ++_at;
     }
-    _open.pop_back();
+    _name = _text.substr(nameBegin, expected.size());
+    PopOpen();
     --_depth;
-    _name = expected;
     _position = nameBegin;
     _boundary = tagBegin;
     return XmlToken::EndElement;

@@ -2,13 +2,12 @@
 
 namespace Framework::Table {
 
-const ColumnRange* FindColumnRange(std::string_view sourceName, std::string_view column) {
+TableColumnRanges::TableColumnRanges(std::string_view sourceName) {
     std::string_view stem = sourceName.substr(sourceName.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find('.'));
     for (const ColumnRange& range : kColumnRanges) {
-        if (range.table == stem && range.column == column) return &range;
+        if (range.table == stem) _ranges.push_back(&range);
     }
-    return nullptr;
 }
 
 }  // namespace Framework::Table

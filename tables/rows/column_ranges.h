@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace Framework::Table {
 
@@ -58,7 +59,21 @@ inline constexpr ColumnRange kColumnRanges[] = {
     {"ElementTable", "Unit", 1, kElements},
 };
 
-// The range of `column` in the table read from `sourceName` ("Table/SongTable.xml"), or null.
-const ColumnRange* FindColumnRange(std::string_view sourceName, std::string_view column);
+// The ranges of the columns of the table read from `sourceName` ("Table/SongTable.xml"), picked out
+// once for a whole file.
+class TableColumnRanges {
+public:
+    explicit TableColumnRanges(std::string_view sourceName);
+    // The range of `column`, or null.
+    const ColumnRange* Find(std::string_view column) const {
+        for (const ColumnRange* range : _ranges) {
+            if (range->column == column) return range;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<const ColumnRange*> _ranges;
+};
 
 }  // namespace Framework::Table

@@ -11,7 +11,7 @@
 // which reads the columns in the listed order.
 //   NUMBER(Name)                  unsigned 32-bit number
 //   TEXT(Name, length)            text of at most `length` characters
-//   NUMBERS(Name, count)          exactly `count` numbers
+//   NUMBERS(Name, count)          exactly `count` numbers (long arrays kept sparse: sparse_numbers.h)
 //   TEXTS(Name, count, length)    1 to `count` texts; the slots past the last entry stay empty
 #pragma once
 
@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "tables/rows/column_limits.h"
+#include "tables/rows/sparse_numbers.h"
 
 namespace Framework::Table {
 
@@ -41,7 +42,7 @@ struct RowColumn {
 
 #define NUKLETS_ROW_NUMBER_FIELD(name) std::uint32_t m_dw##name = 0;
 #define NUKLETS_ROW_TEXT_FIELD(name, length) std::string m_sz##name;
-#define NUKLETS_ROW_NUMBERS_FIELD(name, count) std::array<std::uint32_t, count> m_dw##name{};
+#define NUKLETS_ROW_NUMBERS_FIELD(name, count) ::Framework::Table::NumberCells<count> m_dw##name{};
 #define NUKLETS_ROW_TEXTS_FIELD(name, count, length) std::array<std::optional<std::string>, count> m_sz##name;
 
 #define NUKLETS_ROW_NUMBER_COLUMN(name) {#name, ::Framework::Table::ColumnKind::Number, 1, 0},

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/text_pieces.h"
 #include "engine/xml/xml_document.h"
 #include "engine/xml/xml_reader.h"
 
@@ -44,9 +45,12 @@ inline std::string OutlineOf(const engine::XmlDocument& document) {
 }
 
 // None when the reader stops at a fault. With `plainElements` the reader takes every element it
-// can in one step (XmlReader::NextPlainElement).
-inline std::optional<std::string> OutlineRead(std::string_view text, bool plainElements) {
-    engine::XmlReader reader(text);
+// can in one step (XmlReader::NextPlainElement). With a `pieceSize` the reader holds only a window
+// of the text, refilled that many bytes at a time.
+inline std::optional<std::string> OutlineRead(std::string_view text, bool plainElements,
+                                              std::size_t pieceSize = 0) {
+    engine::StringTextPieces pieces(text);
+    engine::XmlReader reader = pieceSize > 0 ? engine::XmlReader(pieces, pieceSize) : engine::XmlReader(text);
     std::string out;
     std::string value;
     const auto hasText = [](std::string_view raw) {
@@ -56,8 +60,9 @@ inline std::optional<std::string> OutlineRead(std::string_view text, bool plainE
         if (plainElements && reader.NextPlainElement()) {
             OutlineLine(out, "<", reader.LineAt(reader.Position()), reader.Name());
             const std::string_view raw = reader.RawValue();
+            // The value begins just past "name>".
             if (hasText(raw))
-                OutlineLine(out, "T", reader.LineAt(static_cast<std::size_t>(raw.data() - text.data())), raw);
+                OutlineLine(out, "T", reader.LineAt(reader.Position() + reader.Name().size() + 1), raw);
             OutlineLine(out, ">", 0, reader.Name());
             continue;
         }

@@ -108,6 +108,48 @@ TEST(TableRows, AFileNotWellFormedAfterABadRowIsRefusedWithNoRows) {
     EXPECT_TRUE(capture.Contains("Table/ExpTable.xml:1: XML syntax error"));
 }
 
+// Rows enough to fill several of the reader's pieces, one a line, every third with its cells out of
+// order (so read again from the reader's window): a bad row near the end is named at its line, with
+// the rows before it loaded; a fault after it still wins.
+TEST(TableRows, AFileLargerThanTheReadersWindowReadsAsAWholeOne) {
+    std::string rows;
+    for (int id = 1; id <= 4000; ++id) {
+        const std::string exp = id == 3900 ? "x" : std::to_string(id * 7);
+        rows += id % 3 != 0 ? ExpRow(id, exp)
+                            : "<row><BurningFx>f</BurningFx><SongExp>" + exp + "</SongExp><ID>" +
+                                  std::to_string(id) + "</ID><BurningImg>i</BurningImg></row>";
+        rows += '\n';
+    }
+    table_test::TableFolder folder;
+    BaseExpTable exp;
+    exp.SetResources(&folder.Resources());
+    folder.Write("ExpTable", table_test::TableText(rows));
+    {
+        engine::LogCapture quiet;
+        try {
+            exp.LoadTableXMLData("ExpTable");
+            ADD_FAILURE() << "no error";
+        } catch (const TableDataError& error) {
+            EXPECT_EQ(std::string(error.what())
+                          .rfind("Table/ExpTable.xml row 3900 (line 3900): column 'SongExp'", 0),
+                      0u)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(exp.Count(), 3899u);
+    ASSERT_NE(exp.Find(3899), nullptr);
+    EXPECT_EQ(exp.Find(3899)->m_dwSongExp, 3899u * 7);
+    EXPECT_EQ(exp.Find(3)->m_dwSongExp, 21u);
+    exp.Unload();
+
+    folder.Write("ExpTable", table_test::TableText(rows) + "\n<extra>");
+    engine::LogCapture capture;
+    EXPECT_FALSE(exp.LoadTableXMLData("ExpTable"));
+    EXPECT_EQ(exp.Count(), 0u);
+    EXPECT_TRUE(capture.Contains("Table/ExpTable.xml:4002: XML syntax error"))
+        << capture.Lines().front().text;
+}
+
 TEST(TableRows, RepeatedKeysKeepTheFirstAndEnumerateInFileOrder) {
     BaseExpTable exp;
     ASSERT_TRUE(LoadRows(exp, ExpRow(3, "30") + ExpRow(1, "10") + ExpRow(3, "99") + ExpRow(2, "20")));

@@ -1,5 +1,5 @@
-// Reading a whole file into text: every byte as it is on disk, and one error for what is not a
-// readable file.
+// Reading a file into text, whole or in pieces: every byte as it is on disk, and one error for what
+// is not a readable file.
 #include "engine/core/file_text.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,19 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/text_pieces.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
+
+// All of `pieces`, read `size` bytes at a time.
+std::string ReadAll(TextPieces& pieces, std::size_t size) {
+    std::string text;
+    std::string piece(size, '\0');
+    while (const std::size_t read = pieces.Read(piece)) text.append(piece, 0, read);
+    return text;
+}
 
 TEST(FileText, AFileReadsBackByteForByteWhateverItsSize) {
     testing_support::TempFolder folder;
@@ -25,6 +34,13 @@ TEST(FileText, AFileReadsBackByteForByteWhateverItsSize) {
         Result<std::string> read = ReadFileText(file);
         ASSERT_TRUE(read.Ok());
         EXPECT_EQ(read.Value(), content);
+        for (const std::size_t size : {7, 4096, 70000}) {
+            Result<std::unique_ptr<TextPieces>> pieces = OpenFileTextPieces(file);
+            ASSERT_TRUE(pieces.Ok());
+            EXPECT_EQ(ReadAll(*pieces.Value(), size), content) << "pieces of " << size;
+            StringTextPieces inMemory(content);
+            EXPECT_EQ(ReadAll(inMemory, size), content) << "pieces of " << size << " from memory";
+        }
     }
 }
 
@@ -35,6 +51,9 @@ TEST(FileText, AFolderOrAMissingFileIsOneClearError) {
         Result<std::string> read = ReadFileText(path);
         ASSERT_FALSE(read.Ok());
         EXPECT_EQ(read.GetError().Describe(), path.string() + ": cannot read file");
+        Result<std::unique_ptr<TextPieces>> pieces = OpenFileTextPieces(path);
+        ASSERT_FALSE(pieces.Ok());
+        EXPECT_EQ(pieces.GetError().Describe(), path.string() + ": cannot read file");
     }
 }
 

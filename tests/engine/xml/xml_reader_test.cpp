@@ -138,6 +138,30 @@ TEST(XmlReader, AcceptsAndReadsWhatTheDocumentParserDoes) {
     EXPECT_LT(accepted, kTexts.size() * 2 / 3);
 }
 
+// Whatever a piece boundary cuts (a name, an attribute holding '>', a comment, CDATA, a DOCTYPE,
+// a plain element, a run of repeated ones, the white space after the root, a fault), a reader over
+// pieces reads what the whole text reads, at the same lines.
+TEST(XmlReader, ReadsInPiecesWhatItReadsWhole) {
+    const std::string good =
+        "\xEF\xBB\xBF<?xml version='1.0'?>\n<!DOCTYPE t [<!ENTITY x 'y'>]>\n<table a='1>2' b=\"q\">\n"
+        "<!-- a comment -- with dashes -->\n<data><row><v>12</v><v> 3 </v><v>&amp;4</v></row>\n"
+        "<row><v>0</v><v>0</v><v>0</v><v>0</v><v>0</v><v>0</v><v>0</v ><v>0</v></row>\n"
+        "<row><![CDATA[<not a tag>]]><e/><longer_name_here>text\r\nlines</longer_name_here></row>"
+        "</data>\n</table>\n   \n";
+    const std::vector<std::string> texts = {good, good.substr(0, good.size() - 20), good + "<late/>",
+                                            good.substr(0, 120) + std::string(1, '\0') + good.substr(120)};
+    for (const std::string& text : texts) {
+        const std::optional<std::string> whole = OutlineRead(text, false);
+        EXPECT_EQ(whole, OutlineParsed(text));
+        for (std::size_t pieceSize = 16; pieceSize <= 80; ++pieceSize) {
+            EXPECT_EQ(OutlineRead(text, false, pieceSize), whole)
+                << "pieces of " << pieceSize << ": " << text;
+            EXPECT_EQ(OutlineRead(text, true, pieceSize), whole) << "pieces of " << pieceSize << ": " << text;
+        }
+    }
+    EXPECT_TRUE(OutlineRead(good, true, 16));
+}
+
 TEST(XmlReader, GivesTagBoundariesAndRawValues) {
     const std::string_view text = "<r>\n<c>x &amp; y</c><e/><!--n--></r>";
     XmlReader reader(text);
