@@ -1,9 +1,9 @@
 // Loading all thirteen tables with the game's loader against a bare pugixml parse of the same
-// files, over generated tables of realistic size (1,000, 3,000 and 6,000 note-chart rows of two
-// 301-entry arrays, 118 stages and units, 2,000 questions, 1,000 texts in ten languages...). Both
-// sides read the files from disk on every iteration. Each run reports the peak heap of one load
-// (every malloc of the program counted); after the runs it prints the time ratio at each size, the
-// growth of the loader's peak heap per note row, and the process's peak RSS.
+// files, over the game's own tables (size argument 0) and generated tables of realistic size (1,000, 3,000
+// and 6,000 note-chart rows of two 301-entry arrays, 118 stages and units, 2,000 questions, 1,000 texts in
+// ten languages...). Both sides read the files from disk on every iteration. Each run reports the peak heap
+// of one load (every malloc of the program counted); after the runs it prints the time ratio at each size,
+// the growth of the loader's peak heap per note row, and the process's peak RSS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/heap_counter.h"
 #include "bench/table_text.h"
@@ -205,8 +206,13 @@ private:
     std::filesystem::path _root;
 };
 
-// The tables with `noteRows` note-chart rows, written on first use.
+// The size argument that stands for the game's own tables, as shipped, rather than generated ones.
+constexpr std::int64_t kGameTables = 0;
+
+// The tables with `noteRows` note-chart rows, written on first use; the game's own for kGameTables.
 const std::filesystem::path& Root(std::size_t noteRows) {
+    static const std::filesystem::path shipped = std::filesystem::path(NUKLETS_SOURCE_DIR) / "assets";
+    if (noteRows == kGameTables) return shipped;
     static std::map<std::size_t, std::unique_ptr<GeneratedTables>> written;
     std::unique_ptr<GeneratedTables>& tables = written[noteRows];
     if (!tables) tables = std::make_unique<GeneratedTables>(noteRows);
@@ -266,6 +272,7 @@ constexpr std::array<std::int64_t, 3> kNoteRowCounts = {1000, 3000, 6000};
 
 // Repeated, since a whole load allocates and frees a great deal and the machine's noise shows.
 void NoteRowCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(kGameTables);
     for (const std::int64_t rows : kNoteRowCounts) benchmark->Arg(rows);
     benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
@@ -313,13 +320,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const std::int64_t rows : kNoteRowCounts) {
+    std::vector<std::int64_t> sizes{kGameTables};
+    sizes.insert(sizes.end(), kNoteRowCounts.begin(), kNoteRowCounts.end());
+    for (const std::int64_t rows : sizes) {
         const RatioReporter::Figures* game = reporter.Find("BM_GameLoader", rows);
         const RatioReporter::Figures* bare = reporter.Find("BM_BarePugixml", rows);
         if (!game || !bare) continue;
-        std::printf(
-            "%lld note rows: game loader / bare pugixml parse %.2fx; peak heap %.1f MiB against %.1f MiB\n",
-            static_cast<long long>(rows), game->time / bare->time, game->peakHeapMiB, bare->peakHeapMiB);
+        const std::string what =
+            rows == kGameTables ? "the game's own tables" : std::to_string(rows) + " note rows";
+        std::printf("%s: game loader / bare pugixml parse %.2fx; peak heap %.1f MiB against %.1f MiB\n",
+                    what.c_str(), game->time / bare->time, game->peakHeapMiB, bare->peakHeapMiB);
     }
     PrintGrowth(reporter, "BM_GameLoader");
     PrintGrowth(reporter, "BM_BarePugixml");

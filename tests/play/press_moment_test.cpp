@@ -20,7 +20,7 @@ struct Rate {
 
 class PressMoment : public ::testing::TestWithParam<Rate> {
 protected:
-    PlaySetup Setup(const std::vector<ChartNote>& lane0) {
+    PlaySetup PlaySetupFor(const std::vector<ChartNote>& lane0) {
         _assets.Write("Table/NoteTable.xml", TwoLaneChart(lane0, {}));
         PlaySetup setup;
         setup.assets = _assets.Path();
@@ -65,7 +65,7 @@ TEST_P(PressMoment, APressBetweenFramesIsGradedAtItsOwnMoment) {
     };
     std::vector<ChartNote> notes;
     for (const Case& c : cases) notes.push_back({c.slot, 0});
-    PlaySession play(Setup(notes));
+    PlaySession play(PlaySetupFor(notes));
     play.StartPlay();
     UIGame& screen = *play.Screen();
     double sum = 0.0;
@@ -98,7 +98,7 @@ TEST_P(PressMoment, APressBetweenFramesIsGradedAtItsOwnMoment) {
 TEST_P(PressMoment, AHoldReleasedBetweenFramesCountsUpToItsRelease) {
     for (const double quarters : {-1.0, 1.0}) {
         SCOPED_TRACE(quarters);
-        PlaySession play(Setup({{10, 10}}));
+        PlaySession play(PlaySetupFor({{10, 10}}));
         play.StartPlay();
         UIGame& screen = *play.Screen();
         ASSERT_TRUE(play.RunUntil([&] { return play.Note(0, 10) && play.Note(0, 10)->_activate; }, 100000));
