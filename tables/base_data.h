@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "tables/row_reader.h"
 
@@ -55,6 +57,12 @@ protected:
     template <typename Visit>
     void VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount, bool logMissing,
                         Visit&& visit) const;
+    // The same, but entries that repeat the one before them byte for byte are not visited: they
+    // are handed on as `copies(index, count)`, the `count` entries after entry `index` being equal
+    // to it (equal bytes read as equal values and pass the same checks).
+    template <typename Visit, typename Copies>
+    void VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount, bool logMissing,
+                        Visit&& visit, Copies&& copies) const;
 
     [[noreturn]] void FailColumn(std::size_t at, std::string_view column, std::string_view what) const;
 
@@ -92,11 +100,24 @@ inline std::string_view TrimCellText(std::string_view text) {
 template <typename Visit>
 void BaseData::VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount,
                               bool logMissing, Visit&& visit) const {
+    VisitArrayCell(name, minCount, maxCount, logMissing, std::forward<Visit>(visit), nullptr);
+}
+
+template <typename Visit, typename Copies>
+void BaseData::VisitArrayCell(std::string_view name, std::size_t minCount, std::size_t maxCount,
+                              bool logMissing, Visit&& visit, Copies&& copies) const {
     const std::size_t cell = OpenCell(name, logMissing ? "_GetArrayData : " : nullptr);
     std::size_t count = 0;
     for (RowReader::Entry entry{}; _rows->NextEntry(entry); ++count) {
         CheckEntry(entry, name, count, maxCount);
         visit(count, TrimCellText(_rows->EntryText(_scratch)));
+        if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Copies>>) {
+            // Never past the last entry allowed: the one after it goes through CheckEntry.
+            if (const std::size_t repeats = _rows->PassRepeatsOfEntry(maxCount - count - 1)) {
+                copies(count, repeats);
+                count += repeats;
+            }
+        }
     }
     if (count < minCount) {
         FailColumn(cell, name,

@@ -54,12 +54,18 @@ template <TableNumber T>
 void BaseDataRow::GetArrayData(std::span<T> array, std::string_view name) const {
     std::fill(array.begin(), array.end(), T{});
     const ColumnRange* range = Ranges().Find(name);
-    VisitArrayCell(name, array.size(), array.size(), true, [&](std::size_t index, std::string_view text) {
-        // Nearly every entry is a few plain digits the column allows: read without a call.
-        T value{};
-        array[index] =
-            ParsePlainDigits(text, value) && Allows(range, value) ? value : ToNumber<T>(text, name, range);
-    });
+    VisitArrayCell(
+        name, array.size(), array.size(), true,
+        [&](std::size_t index, std::string_view text) {
+            // Nearly every entry is a few plain digits the column allows: read without a call.
+            T value{};
+            array[index] = ParsePlainDigits(text, value) && Allows(range, value)
+                               ? value
+                               : ToNumber<T>(text, name, range);
+        },
+        [&](std::size_t index, std::size_t count) {
+            std::fill_n(array.begin() + static_cast<std::ptrdiff_t>(index) + 1, count, array[index]);
+        });
 }
 
 template void BaseDataRow::GetData(std::uint8_t&, std::string_view) const;

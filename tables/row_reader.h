@@ -62,6 +62,9 @@ public:
     std::string_view EntryText(std::string& scratch) {
         return _plainEntry ? _cell->RawValue() : MarkedEntryText(scratch);
     }
+    // After an entry read whole: passes up to `most` entries just after it that are the very same
+    // bytes, for the caller to take as copies of it; how many it passed.
+    std::size_t PassRepeatsOfEntry(std::size_t most) { return _plainEntry ? _cell->PassRepeats(most) : 0; }
 
     // 1-based line of an offset into the file, for messages.
     int LineAt(std::size_t offset) const { return _rows.LineAt(offset); }

@@ -62,6 +62,10 @@ public:
     // included), and the reader past its end tag. Otherwise false, with nothing read. The fast way
     // through the long arrays of data files.
     bool NextPlainElement();
+    // After NextPlainElement: passes up to `most` elements that follow at once with the very same
+    // bytes, each as NextPlainElement would read it (the reader then stands as after the last);
+    // how many it passed. The long runs of equal entries in data arrays.
+    std::size_t PassRepeats(std::size_t most);
     // The last token Next returned.
     XmlToken Current() const { return _token; }
 
@@ -212,6 +216,28 @@ inline bool XmlReader::NextPlainElement() {
     _value = std::string_view(text + valueBegin, valueEnd - valueBegin);
     _token = XmlToken::EndElement;
     return true;
+}
+
+inline std::size_t XmlReader::PassRepeats(std::size_t most) {
+    if (_repeat.length == 0 || _repeat.at < _base || _token != XmlToken::EndElement) return 0;
+    const char* const text = _text.data();
+    const char* const last = text + (_repeat.at - _base);
+    if (last + _repeat.length != text + _at) return 0;  // not just after the element read last
+    std::size_t at = _at;
+    std::size_t passed = 0;
+    while (passed < most && at + _repeat.length <= _end &&
+           xml_chars::SameBytes(text + at, last, _repeat.length)) {
+        at += _repeat.length;
+        ++passed;
+    }
+    if (passed == 0) return 0;
+    const std::size_t lastAt = at - _repeat.length;
+    _repeat.at = _base + lastAt;
+    _position = lastAt + 1;
+    _name = std::string_view(text + lastAt + 1, _repeat.nameLength);
+    _value = std::string_view(text + lastAt + _repeat.nameLength + 2, _repeat.valueLength);
+    _at = at;
+    return passed;
 }
 
 }  // namespace engine

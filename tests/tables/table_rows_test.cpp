@@ -302,6 +302,57 @@ TEST(TableRows, NoteRowWithoutNotesStillHoldsFullArrays) {
     EXPECT_THROW(LoadRows(notes, shortRow), TableDataError);
 }
 
+// Long runs of byte-for-byte equal entries are taken as copies of the first: what they read, and
+// the fault of one entry too many, must be exactly what reading them one by one gives.
+TEST(TableRows, RunsOfEqualNoteEntriesReadAsEachEntryWould) {
+    const auto row = [](const std::string& keys) {
+        return "<row><lndex>10001</lndex><LineGroup>0</LineGroup><Direction>0</Direction><ElementKey>" +
+               keys + "</ElementKey><ElementKeyPress>" + Repeat("<value>0</value>", 301) +
+               "</ElementKeyPress></row>";
+    };
+    // 301 slots of `fill`, but for the slots listed.
+    const auto slots = [](std::uint32_t fill, std::vector<std::pair<std::size_t, std::uint32_t>> others) {
+        std::vector<std::uint32_t> all(301, fill);
+        for (const auto& [slot, value] : others) all[slot] = value;
+        return all;
+    };
+    struct Case {
+        std::string keys;
+        std::vector<std::uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {Repeat("<value>7</value>", 301), slots(7, {})},
+        {Repeat("<value>0</value>", 150) + "<value>5</value>" + Repeat("<value>0</value>", 150),
+         slots(0, {{150, 5}})},
+        {"<value>3</value>" + Repeat("<value>3</value>  ", 299) + "<value>4</value>", slots(3, {{300, 4}})},
+        {Repeat("<value>2</value>\n", 300) + "<value> 2 </value>", slots(2, {})},
+        {Repeat("<value>1</value>", 10) + "<value/>" + Repeat("<value>1</value>", 290), slots(1, {{10, 0}})},
+    };
+    for (const Case& test : cases) {
+        BaseNoteTable notes;
+        ASSERT_TRUE(LoadRows(notes, row(test.keys))) << test.keys.substr(0, 80);
+        const auto& keys = notes.Find(10001u)->m_dwElementKey;
+        for (std::size_t slot = 0; slot < 301; ++slot) ASSERT_EQ(keys[slot], test.expected[slot]) << slot;
+    }
+    // One entry past the last slot: the same fault whether it repeats the one before or not.
+    const auto fault = [&](const std::string& keys) {
+        table_test::TableFolder folder;
+        BaseNoteTable notes;
+        folder.Write(notes.SourceFileName(), table_test::TableText(row(keys)));
+        notes.SetResources(&folder.Resources());
+        engine::LogCapture log;
+        try {
+            notes.LoadTableXMLData(notes.SourceFileName());
+        } catch (const TableDataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("loaded");
+    };
+    const std::string repeated = fault(Repeat("<value>0</value>", 302));
+    EXPECT_NE(repeated, "loaded");
+    EXPECT_EQ(repeated, fault(Repeat("<value>0</value>", 301) + "<value>0 </value>"));
+}
+
 TEST(TableRows, UnsignedKeysMapToSignedLookups) {
     BaseExpTable exp;
     ASSERT_TRUE(LoadRows(exp, "<row><ID>4294967295</ID><SongExp/><BurningImg/><BurningFx/></row>"));
